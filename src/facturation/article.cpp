@@ -1,0 +1,36 @@
+#include "facturation/article.h"
+
+#include "facturation/calcul.h"
+#include "lecture/fichier.h"
+
+namespace {
+
+constexpr float tauxVipSelection = 0.25f;
+constexpr float tauxVip = 0.2f;
+constexpr float tauxMembreSelection = 0.2f;
+constexpr float tauxMembre = 0.1f;
+constexpr float tauxNonMembreSelection = 0.05f;
+constexpr float tauxNonMembre = 0.0f;
+
+} // namespace
+
+float article::taux(std::int32_t categorie, char selection) {
+    const bool choisi = selection == 's';
+    switch (categorie) {
+    case 2:
+        return choisi ? tauxVipSelection : tauxVip;
+    case 1:
+        return choisi ? tauxMembreSelection : tauxMembre;
+    default:
+        return choisi ? tauxNonMembreSelection : tauxNonMembre;
+    }
+}
+
+article::article(fichier& lecteur, std::int32_t categorie) {
+    lecteur >> numero >> description >> quantite >> prix >> selection;
+
+    // Even after a failed read: the zeros left by the reader give zero amounts.
+    sousTotal = enSimple(double{static_cast<float>(quantite)} * double{prix});
+    tauxRabais = taux(categorie, selection);
+    total = enSimple(double{sousTotal} - double{tauxRabais} * double{sousTotal});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+class fichier;
+
+// One line of an invoice: read from the sales file, with its discount worked out at once from
+// the customer's category and the selection mark.
+class article {
+public:
+    // categorie: 2 for a VIP customer, 1 for a member, anything else for a non-member.
+    article(fichier& lecteur, std::int32_t categorie);
+
+    // Discount rate for a customer category and a selection mark ('s' alone marks the selection).
+    static float taux(std::int32_t categorie, char selection);
+
+    float sousTotal = 0;
+    float tauxRabais = 0;
+    float total = 0;
+    std::int32_t numero = 0;
+    std::string description;
+    std::int32_t quantite = 0;
+    float prix = 0;
+    char selection = '\0';
+};
+
+// One article line of the invoice printout, ended by an end of line with flush.
+std::ostream& operator<<(std::ostream& os, const article& a);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Amounts are held in float but every formula is evaluated in double: operands are widened with
+// double{...} and the result is rounded once, by enSimple, when it is stored in its field.
+// Keep both visible: a formula written in float rounds every intermediate step and loses cents.
+constexpr float enSimple(double calcule) { return static_cast<float>(calcule); }
+
+// Signed 32-bit sum that wraps modulo 2^32 instead of overflowing.
+constexpr std::int32_t sommeModulo(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Truncation toward zero into 64 bits, defined for every value: NaN gives 0 and values beyond
+// the range stop at its ends.
+inline std::int64_t tronquer(double valeur) {
+    constexpr double limite = 9223372036854775808.0; // 2^63
+    if (std::isnan(valeur)) {
+        return 0;
+    }
+    if (valeur >= limite) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (valeur < -limite) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(valeur);
+}

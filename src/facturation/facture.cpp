@@ -1,0 +1,44 @@
+#include "facturation/facture.h"
+
+#include "facturation/calcul.h"
+#include "lecture/fichier.h"
+
+#include <utility>
+
+namespace {
+
+constexpr float tauxTps = 0.05f;
+constexpr float tauxTvq = 0.085f;
+
+} // namespace
+
+facture::facture(fichier& lecteur, std::string date, std::int32_t numero)
+    : numero(numero), date(std::move(date)) {
+    lecteur >> noClient >> prenom >> nom >> statut >> nbLignes;
+    erreur = !lecteur.estValide();
+}
+
+std::int32_t facture::categorieClient() const {
+    if (statut == "vip") {
+        return 2;
+    }
+    if (statut == "membre") {
+        return 1;
+    }
+    return 0;
+}
+
+void facture::ajouter(const article& a) {
+    articles.push_back(a);
+    sousTotal = enSimple(double{sousTotal} + double{a.total});
+    epargne = enSimple(double{epargne} + double{a.tauxRabais} * double{a.sousTotal});
+    nbArticles = sommeModulo(nbArticles, a.quantite);
+}
+
+void facture::calculerTaxes() {
+    total = sousTotal;
+    tps = enSimple(double{total} * double{tauxTps});
+    total = enSimple(double{total} + double{tps});
+    tvq = enSimple(double{total} * double{tauxTvq});
+    total = enSimple(double{total} + double{tvq});
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "facturation/article.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <deque>
+#include <string>
+
+class fichier;
+
+// One customer's invoice: the customer record read from the sales file, copies of its articles
+// in the order they were added, and the amounts worked out from them.
+class facture {
+public:
+    // Reads the customer record; erreur tells whether the reader failed on the way.
+    facture(fichier& lecteur, std::string date, std::int32_t numero);
+
+    // 2 for the status "vip", 1 for "membre", 0 for any other word (case counts).
+    std::int32_t categorieClient() const;
+    void ajouter(const article& a);
+    // Called once, after the last article.
+    void calculerTaxes();
+
+    bool erreur = false;
+    float sousTotal = 0;
+    float tps = 0;
+    float tvq = 0;
+    float total = 0;
+    float epargne = 0;
+    std::int32_t noClient = 0;
+    std::string prenom;
+    std::string nom;
+    std::string statut;
+    std::int32_t nbLignes = 0;
+    std::int32_t nbArticles = 0;
+    std::int32_t numero = 0;
+    std::string date;
+    // First in, first out: appended at the back, printed from the front.
+    std::deque<article> articles;
+};
+
+// The whole invoice, ending with a form feed and no newline: the caller ends the line.
+std::ostream& operator<<(std::ostream& os, const facture& f);

@@ -1,0 +1,3 @@
+#include "execution.h"
+
+int main() { return executer(); }

@@ -1,0 +1,51 @@
+#include "saisie/saisie.h"
+
+#include "saisie/console.h"
+#include "saisie/viderClavier.h"
+
+#include <cctype>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// toupper takes an unsigned char value (or EOF): a plain char above 127 would be negative.
+char majuscule(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+} // namespace
+
+saisie<bool>::saisie(std::string message, char oui, char non)
+    : entree<bool>(std::move(message)), toucheOui(majuscule(oui)), toucheNon(majuscule(non)) {}
+
+bool saisie<bool>::poser() {
+    for (;;) {
+        viderClavier();
+        std::cout << message << std::endl;
+        const auto lu = lireCaractere(std::cin);
+        // Once the console input has ended, no answer can come: take it as a no rather than
+        // asking for ever.
+        if (!lu) {
+            return false;
+        }
+        const char reponse = majuscule(*lu);
+        if (reponse == toucheOui) {
+            return true;
+        }
+        if (reponse == toucheNon) {
+            return false;
+        }
+    }
+}
+
+saisie<void>::saisie(std::string message) : entree<bool>(std::move(message)) {}
+
+bool saisie<void>::poser() {
+    std::cout << message;
+    viderClavier();
+    std::cin.ignore(std::numeric_limits<std::int32_t>::max(), '\n');
+    return true;
+}
