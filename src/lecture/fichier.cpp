@@ -1,11 +1,18 @@
 #include "lecture/fichier.h"
 
-#include <utility>
+#include <filesystem>
+#include <system_error>
 
 fichier::fichier(std::ostream& console) : console(console) {}
 
 bool fichier::ouvrir(std::string nom) {
     open(nom);
+    // A folder opens on some systems but can never be read: it is no sales file.
+    std::error_code ignoree;
+    if (!fail() && std::filesystem::is_directory(nom, ignoree)) {
+        close();
+        setstate(failbit);
+    }
     if (fail()) {
         console << "le fichier \"" << nom << "\" est absent\n";
         valide = false;
