@@ -13,6 +13,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# One self-contained executable: libgcc, libstdc++ and winpthread linked in, no DLL to ship.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
