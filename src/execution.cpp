@@ -41,6 +41,7 @@ int executer() {
         // The invoice file is created before the sales file is looked at, so a day without a
         // sales file still leaves an (empty) invoice file.
         nomFichierSortie = "Facture" + date + ".txt";
+        // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
         sortie.open(nomFichierSortie);
         nomFichierEntree = "vente" + date + ".txt";
         if (entree.ouvrir(nomFichierEntree)) {

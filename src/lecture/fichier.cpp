@@ -6,6 +6,7 @@
 fichier::fichier(std::ostream& console) : console(console) {}
 
 bool fichier::ouvrir(std::string nom) {
+    // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
     open(nom);
     // A folder opens on some systems but can never be read: it is no sales file.
     std::error_code ignoree;
