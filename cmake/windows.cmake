@@ -13,8 +13,7 @@ ExternalProject_Add(hote
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target verifier
   INSTALL_COMMAND ""
   # The runner's sources are not tracked here: let its own build decide what is out of date.
-  BUILD_ALWAYS ON
-  EXCLUDE_FROM_ALL OFF)
+  BUILD_ALWAYS ON)
 
 enable_testing()
 add_test(NAME cas-windows
