@@ -168,7 +168,13 @@ bool comparer(const std::string& nom, std::string_view attendu, std::string_view
     }
     const auto montrer = [position](std::string_view texte) {
         const std::string_view l = ligneA(texte, position);
-        return l.empty() ? std::string("(end of text)") : "\"" + echapper(l) + "\"";
+        if (l.empty()) {
+            return std::string("(end of text)");
+        }
+        std::string cite(1, '"');
+        cite += echapper(l);
+        cite += '"';
+        return cite;
     };
     std::cout << "  expected: " << montrer(attendu) << "\n";
     std::cout << "  actual:   " << montrer(obtenu) << "\n";
