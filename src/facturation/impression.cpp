@@ -20,6 +20,8 @@ void montants(std::ostream& os) { os << std::setprecision(2) << std::fixed; }
 
 std::ostream& operator<<(std::ostream& os, const article& a) {
     montants(os);
+    // A width left pending by the caller must not widen the leading spaces.
+    os.width(0);
     os << "    " << std::left << std::setw(8) << a.numero << std::setw(14) << a.description
        << a.quantite << std::right << std::setw(9) << a.prix << '$' << std::setw(9) << a.sousTotal
        << '$' << std::setw(9) << (a.selection == 's' ? "oui" : "non") << std::setw(9)

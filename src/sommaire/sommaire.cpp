@@ -42,6 +42,8 @@ void sommaire::finaliser() {
 
 std::ostream& operator<<(std::ostream& os, const sommaire& s) {
     if (s.nbFactures == 0) {
+        // A width left pending by the caller must not pad the line.
+        os.width(0);
         return os << "aucune vente pour la journee de " << s.date << std::endl;
     }
     os << std::setprecision(2) << std::fixed << std::right;
