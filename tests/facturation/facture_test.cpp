@@ -1,0 +1,203 @@
+#include "facturation/article.h"
+#include "facturation/facture.h"
+#include "facturation/ventes.h"
+#include "lecture/fichier.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+std::uint32_t bits(float valeur) {
+    return std::bit_cast<std::uint32_t>(valeur);
+}
+
+TEST(Facture, ReadsCustomerRecordAndStartsEmpty) {
+    lectureVente vente("1001 Jean Tremblay vip 2\n");
+    const facture f(vente.lecteur, "06-03-12", 4);
+
+    EXPECT_FALSE(f.erreur);
+    EXPECT_EQ(f.noClient, 1001);
+    EXPECT_EQ(f.prenom, "Jean");
+    EXPECT_EQ(f.nom, "Tremblay");
+    EXPECT_EQ(f.statut, "vip");
+    EXPECT_EQ(f.nbLignes, 2);
+    EXPECT_EQ(f.numero, 4);
+    EXPECT_EQ(f.date, "06-03-12");
+    EXPECT_TRUE(f.articles.empty());
+    EXPECT_EQ(f.sousTotal, 0.0f);
+    EXPECT_EQ(f.epargne, 0.0f);
+    EXPECT_EQ(f.nbArticles, 0);
+    EXPECT_EQ(vente.messages.str(), "");
+}
+
+TEST(Facture, CategoryComparesTheWholeStatusExactly) {
+    const struct {
+        const char* statut;
+        std::int32_t categorie;
+    } cas[] = {
+        {"vip", 2},    {"membre", 1}, {"Membre", 0},  {"VIP", 0},
+        {"client", 0}, {"vips", 0},   {"membres", 0}, {"-", 0},
+    };
+    for (const auto& c : cas) {
+        const facture f = lireFacture(std::string("1 Jean Tremblay ") + c.statut + " 0\n");
+        EXPECT_EQ(f.categorieClient(), c.categorie) << c.statut;
+    }
+}
+
+struct casClientIllisible {
+    const char* nom;
+    const char* texte;
+    std::int32_t noClient;
+    const char* statut;
+    const char* messages;
+};
+
+// The fields read before the failure keep their values; the others are zero or empty.
+const casClientIllisible clientsIllisibles[] = {
+    {"statutAbsent", "1001 Jean Tremblay\n", 1001, "",
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu entier\n"},
+    {"nombreDeLignesAbsent", "1001 Jean Tremblay vip\n", 1001, "vip", "erreur 1 attendu entier\n"},
+    {"nombreDeLignesIllisible", "1001 Jean Tremblay vip deux\n", 1001, "vip",
+     "erreur 1 attendu entier\n"},
+    {"numeroIllisible", "Jean Tremblay vip 2\n", 0, "",
+     "erreur 1 attendu entier\n"
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu entier\n"},
+    {"finDuFichier", "\n", 0, "",
+     "erreur 1 attendu entier\n"
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu serie de charactere\n"
+     "erreur 1 attendu entier\n"},
+};
+
+class FactureClientIllisible : public ::testing::TestWithParam<casClientIllisible> {};
+
+TEST_P(FactureClientIllisible, SetsErreur) {
+    const casClientIllisible& c = GetParam();
+    lectureVente vente(c.texte);
+    const facture f(vente.lecteur, "06-03-12", 1);
+
+    EXPECT_TRUE(f.erreur);
+    EXPECT_EQ(f.noClient, c.noClient);
+    EXPECT_EQ(f.statut, c.statut);
+    EXPECT_EQ(f.nbLignes, 0);
+    EXPECT_EQ(vente.messages.str(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, FactureClientIllisible, ::testing::ValuesIn(clientsIllisibles),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Facture, AddsArticlesInOrderAndCountsUnits) {
+    const facture f = lireFacture("1001 Jean Tremblay membre 2\n"
+                                  "17 Vis 3 5.00 n\n"
+                                  "18 Clou 4 1.00 s\n");
+    ASSERT_EQ(f.articles.size(), 2u);
+    EXPECT_EQ(f.articles[0].numero, 17);
+    EXPECT_EQ(f.articles[1].numero, 18);
+    EXPECT_EQ(f.nbArticles, 7);
+    // 13.50 + 3.20, and 1.50 + 0.80 saved.
+    EXPECT_FLOAT_EQ(f.sousTotal, 16.7f);
+    EXPECT_FLOAT_EQ(f.epargne, 2.3f);
+}
+
+TEST(Facture, SavingIsTheArticlesSubtotalsLessTheInvoiceSubtotal) {
+    const facture f = lireFacture("1001 Jean Tremblay vip 3\n"
+                                  "1 Scie 1 25.50 n\n"
+                                  "2 Marteau 2 10.00 s\n"
+                                  "3 Niveau 3 13.33 n\n");
+    double avantRabais = 0;
+    for (const article& a : f.articles) {
+        avantRabais += a.sousTotal;
+    }
+    EXPECT_NEAR(f.epargne, avantRabais - f.sousTotal, 1e-5);
+}
+
+TEST(Facture, NoArticleGivesZeroAmounts) {
+    const facture f = lireFacture("1001 Jean Tremblay vip 0\n");
+    EXPECT_FALSE(f.erreur);
+    EXPECT_TRUE(f.articles.empty());
+    EXPECT_EQ(f.sousTotal, 0.0f);
+    EXPECT_EQ(f.epargne, 0.0f);
+    EXPECT_EQ(f.tps, 0.0f);
+    EXPECT_EQ(f.tvq, 0.0f);
+    EXPECT_EQ(f.total, 0.0f);
+    EXPECT_EQ(f.nbArticles, 0);
+}
+
+// Each tax step is one rounding to float; the second tax is charged on the subtotal plus the
+// first. 0.01 shows the float rates (0.05 as a double gives another tps) and the stored
+// intermediate total (kept in double, it gives another total); 0.13 shows the second tax taken
+// on that stored total (on the unrounded sum, both tvq and total change).
+TEST(Facture, TaxesStepByStep) {
+    const struct {
+        float sousTotal;
+        std::uint32_t tps;
+        std::uint32_t tvq;
+        std::uint32_t total;
+    } cas[] = {
+        {100.0f, bits(5.0f), bits(8.925f), bits(113.925f)},
+        {0.01f, 0x3a03126fu, 0x3a69f6a9u, 0x3c3aa79cu},
+        {0.13f, 0x3bd4fdf3u, 0x3c3e186au, 0x3e17a82fu},
+        {0.0f, 0u, 0u, 0u},
+    };
+    for (const auto& c : cas) {
+        facture f = lireFacture("1 Jean Tremblay client 0\n");
+        f.sousTotal = c.sousTotal;
+        f.calculerTaxes();
+        EXPECT_EQ(bits(f.tps), c.tps) << c.sousTotal;
+        EXPECT_EQ(bits(f.tvq), c.tvq) << c.sousTotal;
+        EXPECT_EQ(bits(f.total), c.total) << c.sousTotal;
+    }
+}
+
+// epargne + taux * sousTotal is evaluated in double: rounding the product first gives
+// 0x3e70a3d8, printed 0.24 instead of 0.23.
+TEST(Facture, SavingIsRoundedToFloatOnlyOnce) {
+    const facture f = lireFacture("1 Jean Tremblay membre 2\n"
+                                  "1 Crayon 1 2.01 n\n"
+                                  "2 Gomme 1 0.34 n\n");
+    EXPECT_EQ(bits(f.epargne), 0x3e70a3d7u);
+}
+
+TEST(Facture, UnitCountWrapsAroundInsteadOfOverflowing) {
+    const struct {
+        const char* lignes;
+        std::int32_t nbArticles;
+    } cas[] = {
+        {"1 Vrac 2147483647 0 n\n2 Vrac 2 0 n\n", -2147483647},
+        {"1 Vrac -2147483648 0 n\n2 Vrac -1 0 n\n", 2147483647},
+        {"1 Vrac 2147483647 0 n\n2 Vrac 2147483647 0 n\n", -2},
+    };
+    for (const auto& c : cas) {
+        const facture f = lireFacture(std::string("1 Jean Tremblay client 2\n") + c.lignes);
+        EXPECT_EQ(f.nbArticles, c.nbArticles) << c.lignes;
+    }
+}
+
+// A failed article line is still added with its zeros.
+TEST(Facture, FailedArticleIsAddedWithZeros) {
+    lectureVente vente("1001 Jean Tremblay vip 2\n7 Gomme deux 1.50 s\n");
+    facture f(vente.lecteur, "06-03-12", 1);
+    EXPECT_FALSE(f.erreur);
+    f.ajouter(article(vente.lecteur, f.categorieClient()));
+    f.calculerTaxes();
+    ASSERT_EQ(f.articles.size(), 1u);
+    EXPECT_EQ(f.articles[0].description, "Gomme");
+    EXPECT_EQ(f.nbArticles, 0);
+    EXPECT_EQ(f.sousTotal, 0.0f);
+    EXPECT_EQ(f.total, 0.0f);
+    EXPECT_EQ(vente.messages.str(), "erreur 1 attendu entier\n"
+                                    "erreur 1 attendu naturel\n"
+                                    "erreur 1 attendu charactere\n");
+}
+
+} // namespace

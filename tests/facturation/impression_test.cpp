@@ -1,0 +1,412 @@
+// Expected printouts are written out from the invoice layout, one column range at a time:
+// blancs(n) stands for n spaces so that every count can be checked against the ruler.
+
+#include "facturation/article.h"
+#include "facturation/facture.h"
+#include "facturation/ventes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iomanip>
+#include <ios>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string blancs(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+// Columns debut to fin of a line, counted from 1.
+std::string colonnes(const std::string& ligne, std::size_t debut, std::size_t fin) {
+    if (ligne.size() < fin) {
+        return "<ligne de " + std::to_string(ligne.size()) + " caracteres>";
+    }
+    return ligne.substr(debut - 1, fin - debut + 1);
+}
+
+std::vector<std::string> lignes(const std::string& texte) {
+    std::vector<std::string> resultat;
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        resultat.push_back(ligne);
+    }
+    return resultat;
+}
+
+template <typename T> std::string imprimer(const T& enregistrement) {
+    std::ostringstream sortie;
+    sortie << enregistrement;
+    return sortie.str();
+}
+
+const std::string regleEgal = "    " + std::string(71, '=');
+
+// ---------------------------------------------------------------- article lines
+
+struct casLigne {
+    const char* nom;
+    std::int32_t categorie;
+    const char* vente;
+    std::string attendu;
+};
+
+// Pieces of a line, in the columns 1-4, 5-12, 13-26, from 27 the quantity, then the price (9),
+// "$", the subtotal (9), "$", the selection (9), the rate (9), "%", the total (8), "$".
+std::string joindre(std::initializer_list<const char*> morceaux) {
+    std::string ligne;
+    for (const char* morceau : morceaux) {
+        ligne += morceau;
+    }
+    return ligne;
+}
+
+const casLigne lignesArticle[] = {
+    {"vipSelection", 2, "1234 Marteau 2 10.00 s",
+     joindre({"    ", "1234    ", "Marteau       ", "2", "    10.00", "$", "    20.00", "$",
+              "      oui", "       25", "%", "   15.00", "$"})},
+    {"membreSansMarque", 1, "17 Vis 3 5.00 n",
+     joindre({"    ", "17      ", "Vis           ", "3", "     5.00", "$", "    15.00", "$",
+              "      non", "       10", "%", "   13.50", "$"})},
+    {"membreSelection", 1, "42 Tournevis-plat 3 4.00 s",
+     joindre({"    ", "42      ", "Tournevis-plat", "3", "     4.00", "$", "    12.00", "$",
+              "      oui", "       20", "%", "    9.60", "$"})},
+    {"nonMembreSelection", 0, "3 Cle-a-molette-12 1 7.00 s",
+     joindre({"    ", "3       ", "Cle-a-molette-12", "1", "     7.00", "$", "     7.00", "$",
+              "      oui", "        5", "%", "    6.65", "$"})},
+    {"quantiteDeDeuxChiffres", 0, "5 Clou 12 0.25 n",
+     joindre({"    ", "5       ", "Clou          ", "12", "     0.25", "$", "     3.00", "$",
+              "      non", "        0", "%", "    3.00", "$"})},
+    {"quantiteNegative", 2, "1234 Marteau -2 10.00 s",
+     joindre({"    ", "1234    ", "Marteau       ", "-2", "    10.00", "$", "   -20.00", "$",
+              "      oui", "       25", "%", "  -15.00", "$"})},
+    {"SMajuscule", 2, "1234 Marteau 2 10.00 S",
+     joindre({"    ", "1234    ", "Marteau       ", "2", "    10.00", "$", "    20.00", "$",
+              "      non", "       20", "%", "   16.00", "$"})},
+    {"totalDeCinqChiffres", 0, "6 Piano 1 12345.50 n",
+     joindre({"    ", "6       ", "Piano         ", "1", " 12345.50", "$", " 12345.50", "$",
+              "      non", "        0", "%", "12345.50", "$"})},
+    {"totalDeSixChiffres", 0, "6 Piano 1 123456.00 n",
+     joindre({"    ", "6       ", "Piano         ", "1", "123456.00", "$", "123456.00", "$",
+              "      non", "        0", "%", "123456.00", "$"})},
+    // 0.85499996 once rounded: a cent less than with a float product.
+    {"totalArrondiUneFois", 1, "1 Gomme 1 0.95 n",
+     joindre({"    ", "1       ", "Gomme         ", "1", "     0.95", "$", "     0.95", "$",
+              "      non", "       10", "%", "    0.85", "$"})},
+    // Read failed at the quantity: printed with the zeros it holds.
+    {"lectureEchouee", 2, "7 Gomme deux",
+     joindre({"    ", "7       ", "Gomme         ", "0", "     0.00", "$", "     0.00", "$",
+              "      non", "       20", "%", "    0.00", "$"})},
+};
+
+class LigneArticle : public ::testing::TestWithParam<casLigne> {};
+
+TEST_P(LigneArticle, PrintsOneLine) {
+    const casLigne& c = GetParam();
+    EXPECT_EQ(imprimer(lireArticle(c.vente, c.categorie)), c.attendu + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, LigneArticle, ::testing::ValuesIn(lignesArticle),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+struct casColonnes {
+    std::size_t debut;
+    std::size_t fin;
+    const char* texte;
+};
+
+void verifierColonnes(const std::string& ligne, const std::vector<casColonnes>& regle) {
+    for (const casColonnes& c : regle) {
+        EXPECT_EQ(colonnes(ligne, c.debut, c.fin), c.texte)
+            << "colonnes " << c.debut << "-" << c.fin << " de [" << ligne << "]";
+    }
+}
+
+TEST(LigneArticleColonnes, VipLineHasEachItemAtItsColumns) {
+    const std::string texte = imprimer(lireArticle("1234 Marteau 2 10.00 s", 2));
+    ASSERT_EQ(texte.back(), '\n');
+    const std::string ligne = texte.substr(0, texte.size() - 1);
+    EXPECT_EQ(ligne.size(), 75u);
+    verifierColonnes(ligne, {{1, 4, "    "},
+                             {5, 12, "1234    "},
+                             {13, 26, "Marteau       "},
+                             {27, 27, "2"},
+                             {28, 31, "    "},
+                             {32, 36, "10.00"},
+                             {37, 37, "$"},
+                             {38, 41, "    "},
+                             {42, 46, "20.00"},
+                             {47, 47, "$"},
+                             {48, 53, "      "},
+                             {54, 56, "oui"},
+                             {57, 63, "       "},
+                             {64, 65, "25"},
+                             {66, 66, "%"},
+                             {67, 69, "   "},
+                             {70, 74, "15.00"},
+                             {75, 75, "$"}});
+}
+
+TEST(LigneArticleColonnes, TwoDigitQuantityShiftsTheRestOneColumn) {
+    const std::string texte = imprimer(lireArticle("5 Clou 12 0.25 n", 0));
+    const std::string ligne = texte.substr(0, texte.size() - 1);
+    EXPECT_EQ(ligne.size(), 76u);
+    verifierColonnes(ligne, {{27, 28, "12"},
+                             {34, 37, "0.25"},
+                             {38, 38, "$"},
+                             {48, 48, "$"},
+                             {55, 57, "non"},
+                             {66, 66, "0"},
+                             {67, 67, "%"},
+                             {72, 75, "3.00"},
+                             {76, 76, "$"}});
+}
+
+TEST(LigneArticleColonnes, LongDescriptionTouchesTheQuantity) {
+    const struct {
+        const char* vente;
+        const char* colonnes13a;
+    } cas[] = {
+        {"42 Tournevis-plat 3 4.00 s", "Tournevis-plat3 "},
+        {"3 Cle-a-molette-12 1 7.00 s", "Cle-a-molette-121 "},
+    };
+    for (const auto& c : cas) {
+        const std::string ligne = imprimer(lireArticle(c.vente, 1));
+        const std::string attendu = c.colonnes13a;
+        EXPECT_EQ(colonnes(ligne, 13, 12 + attendu.size()), attendu);
+    }
+}
+
+TEST(LigneArticleColonnes, SixDigitTotalPushesItsDollarToColumn76) {
+    const std::string ligne = imprimer(lireArticle("6 Piano 1 123456.00 n", 0));
+    verifierColonnes(ligne, {{67, 75, "123456.00"}, {76, 76, "$"}, {77, 77, "\n"}});
+}
+
+// ---------------------------------------------------------------- invoices
+
+const std::string h3a5 =
+    std::string("Valbrisant, Qc\n") + "(555) 555-0134\n" + std::string(79, '-') + "\n";
+const std::string h8 =
+    "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n";
+const std::string merci = blancs(21) + "Merci d'avoir magasine chez Bonprix\n";
+
+TEST(FactureImpression, WholeInvoiceWithTwoArticles) {
+    const facture f = lireFacture("1001 Jean Tremblay vip 2\n"
+                                  "1234 Marteau 2 10.00 s\n"
+                                  "5678 Scie 1 25.50 n\n",
+                                  "06-03-12", 1);
+    // clang-format off
+    const std::string attendu =
+        "Magasin chez Bonprix" + blancs(50) + "   No : " + "1" + "\n" +
+        "4120 blv. Berthier" + blancs(51) + " 06-03-12" + "\n" +
+        h3a5 +
+        "Client : " + "1001" + blancs(11) + "Jean Tremblay" + "\n" +
+        "\n" +
+        h8 +
+        regleEgal + "\n" +
+        "    1234    Marteau       2    10.00$    20.00$      oui       25%   15.00$\n" +
+        "    5678    Scie          1    25.50$    25.50$      non       20%   20.40$\n" +
+        "\n" +
+        blancs(46) + "sous-total : " + blancs(10) + "35.40" + "$\n" +
+        blancs(53) + "tps : " + blancs(11) + "1.77" + "$\n" +
+        blancs(53) + "tvq : " + blancs(11) + "3.16" + "$\n" +
+        blancs(51) + "total : " + blancs(10) + "40.33" + "$\n" +
+        "\n" +
+        " Nb. d'article sur la facture : " + "   3" + "   Aujourd'hui, vous avez epargne " + "   10.10" + "$\n" +
+        regleEgal + "\n" +
+        merci +
+        regleEgal + "\n" +
+        "\f";
+    // clang-format on
+    EXPECT_EQ(imprimer(f), attendu);
+}
+
+TEST(FactureImpression, WholeInvoiceWithoutArticles) {
+    const facture f = lireFacture("2002 Marie Gagnon client 0\n", "06-03-12", 12);
+    // clang-format off
+    const std::string attendu =
+        "Magasin chez Bonprix" + blancs(50) + "   No : " + "12" + "\n" +
+        "4120 blv. Berthier" + blancs(51) + " 06-03-12" + "\n" +
+        h3a5 +
+        "Client : " + "2002" + blancs(11) + "Marie Gagnon" + "\n" +
+        "\n" +
+        h8 +
+        regleEgal + "\n" +
+        "\n" +
+        blancs(46) + "sous-total : " + blancs(11) + "0.00" + "$\n" +
+        blancs(53) + "tps : " + blancs(11) + "0.00" + "$\n" +
+        blancs(53) + "tvq : " + blancs(11) + "0.00" + "$\n" +
+        blancs(51) + "total : " + blancs(11) + "0.00" + "$\n" +
+        "\n" +
+        " Nb. d'article sur la facture : " + "   0" + "   Aujourd'hui, vous avez epargne " + "    0.00" + "$\n" +
+        regleEgal + "\n" +
+        merci +
+        regleEgal + "\n" +
+        "\f";
+    // clang-format on
+    EXPECT_EQ(imprimer(f), attendu);
+}
+
+TEST(FactureImpression, LinesAtTheirColumns) {
+    const facture f = lireFacture("1001 Jean Tremblay vip 2\n"
+                                  "1234 Marteau 2 10.00 s\n"
+                                  "5678 Scie 1 25.50 n\n",
+                                  "06-03-12", 1);
+    const std::vector<std::string> l = lignes(imprimer(f));
+    ASSERT_EQ(l.size(), 22u);
+    // H1, H2, H6.
+    verifierColonnes(l[0], {{1, 20, "Magasin chez Bonprix"},
+                            {21, 73, blancs(53).c_str()},
+                            {74, 78, "No : "},
+                            {79, 79, "1"}});
+    verifierColonnes(
+        l[1], {{1, 18, "4120 blv. Berthier"}, {19, 70, blancs(52).c_str()}, {71, 78, "06-03-12"}});
+    verifierColonnes(l[5],
+                     {{1, 9, "Client : "}, {10, 24, "1001           "}, {25, 37, "Jean Tremblay"}});
+    // H8: the heading over the article columns.
+    EXPECT_EQ(l[7].size(), 75u);
+    verifierColonnes(l[7], {{5, 11, "No.Art."},
+                            {13, 23, "Description"},
+                            {26, 28, "Qty"},
+                            {33, 36, "Prix"},
+                            {39, 48, "Sous-Total"},
+                            {51, 59, "Selection"},
+                            {63, 68, "Rabais"},
+                            {71, 75, "Total"}});
+    EXPECT_EQ(l[8].size(), 75u);
+    // C2 to C5.
+    verifierColonnes(l[12], {{47, 59, "sous-total : "}, {70, 74, "35.40"}, {75, 75, "$"}});
+    verifierColonnes(l[13], {{54, 59, "tps : "}, {71, 74, "1.77"}, {75, 75, "$"}});
+    verifierColonnes(l[14], {{54, 59, "tvq : "}, {71, 74, "3.16"}, {75, 75, "$"}});
+    verifierColonnes(l[15], {{52, 59, "total : "}, {70, 74, "40.33"}, {75, 75, "$"}});
+    // C7.
+    EXPECT_EQ(l[17].size(), 79u);
+    verifierColonnes(l[17], {{1, 32, " Nb. d'article sur la facture : "},
+                             {33, 36, "   3"},
+                             {37, 70, "   Aujourd'hui, vous avez epargne "},
+                             {71, 78, "   10.10"},
+                             {79, 79, "$"}});
+    // C9: 21 spaces, then the thanks from column 22 to 56.
+    verifierColonnes(
+        l[19], {{1, 21, blancs(21).c_str()}, {22, 56, "Merci d'avoir magasine chez Bonprix"}});
+    EXPECT_EQ(l[19].size(), 56u);
+    // C8, C10, then the form feed alone on the line that the caller ends.
+    EXPECT_EQ(l[18], regleEgal);
+    EXPECT_EQ(l[20], regleEgal);
+    EXPECT_EQ(l[21], "\f");
+}
+
+TEST(FactureImpression, EndsWithRuleAndFormFeedWithoutNewline) {
+    const std::string texte = imprimer(lireFacture("1 Jean Tremblay client 0\n"));
+    const std::string fin = regleEgal + "\n\f";
+    ASSERT_GE(texte.size(), fin.size());
+    EXPECT_EQ(texte.substr(texte.size() - fin.size()), fin);
+}
+
+TEST(FactureImpression, DateIsRightJustifiedInNineColumnsOrWrittenWhole) {
+    const struct {
+        const char* date;
+        std::string h2;
+    } cas[] = {
+        {"06-03-12", "4120 blv. Berthier" + blancs(51) + " 06-03-12"},
+        {"6-03-2012", "4120 blv. Berthier" + blancs(51) + "6-03-2012"},
+        {"6-mars-2012", "4120 blv. Berthier" + blancs(51) + "6-mars-2012"},
+        {"", "4120 blv. Berthier" + blancs(51) + blancs(9)},
+    };
+    for (const auto& c : cas) {
+        const std::vector<std::string> l =
+            lignes(imprimer(lireFacture("1 Jean Tremblay client 0\n", c.date)));
+        ASSERT_GE(l.size(), 2u);
+        EXPECT_EQ(l[1], c.h2) << "date [" << c.date << "]";
+    }
+}
+
+TEST(FactureImpression, InvoiceNumberFollowsTheLabel) {
+    const struct {
+        std::int32_t numero;
+        std::string h1;
+    } cas[] = {
+        {1, "Magasin chez Bonprix" + blancs(50) + "   No : 1"},
+        {123456, "Magasin chez Bonprix" + blancs(50) + "   No : 123456"},
+        {-2147483647 - 1, "Magasin chez Bonprix" + blancs(50) + "   No : -2147483648"},
+    };
+    for (const auto& c : cas) {
+        const std::vector<std::string> l =
+            lignes(imprimer(lireFacture("1 Jean Tremblay client 0\n", "06-03-12", c.numero)));
+        ASSERT_GE(l.size(), 1u);
+        EXPECT_EQ(l[0], c.h1);
+    }
+}
+
+// ---------------------------------------------------------------- stream state
+
+const char* const venteDeDeuxArticles = "1001 Jean Tremblay vip 2\n"
+                                        "1234 Marteau 2 10.00 s\n"
+                                        "5678 Scie 1 25.50 n\n";
+
+TEST(FactureFlux, SameInvoiceTwiceGivesTheSameText) {
+    const facture f = lireFacture(venteDeDeuxArticles);
+    std::ostringstream console;
+    std::ostringstream fichierFacture;
+    console << f;
+    fichierFacture << f;
+    EXPECT_EQ(console.str(), fichierFacture.str());
+    EXPECT_EQ(f.articles.size(), 2u);
+
+    // On one stream, after the caller's end of line, the second copy begins on the next line.
+    std::ostringstream deuxFois;
+    deuxFois << f << std::endl << f << std::endl;
+    EXPECT_EQ(deuxFois.str(), console.str() + "\n" + console.str() + "\n");
+}
+
+// Whatever a caller left on the stream (a pending width included), the text is the same.
+void deformer(std::ostream& os) {
+    os << std::scientific << std::setprecision(9) << std::left << std::setw(30);
+}
+
+TEST(FactureFlux, EarlierSettingsDoNotChangeTheText) {
+    const facture f = lireFacture(venteDeDeuxArticles);
+    const std::string attendu = imprimer(f);
+    std::ostringstream sortie;
+    deformer(sortie);
+    sortie << f;
+    EXPECT_EQ(sortie.str(), attendu);
+}
+
+TEST(FactureFlux, EarlierSettingsDoNotChangeAnArticleLine) {
+    const article a = lireArticle("1234 Marteau 2 10.00 s", 2);
+    std::ostringstream sortie;
+    deformer(sortie);
+    sortie << a;
+    EXPECT_EQ(sortie.str(),
+              "    1234    Marteau       2    10.00$    20.00$      oui       25%   15.00$\n");
+}
+
+void verifierEtatApresImpression(const std::ostream& os) {
+    EXPECT_EQ(os.precision(), 2);
+    EXPECT_EQ(os.flags() & std::ios::floatfield, std::ios::fixed);
+    EXPECT_EQ(os.flags() & std::ios::adjustfield, std::ios::right);
+    EXPECT_EQ(os.width(), 0);
+}
+
+TEST(FactureFlux, LeavesFixedTwoDecimalsRightJustified) {
+    const facture f = lireFacture(venteDeDeuxArticles);
+    std::ostringstream frais;
+    frais << f;
+    verifierEtatApresImpression(frais);
+
+    std::ostringstream deforme;
+    deformer(deforme);
+    deforme << f;
+    verifierEtatApresImpression(deforme);
+    // What the caller writes next inherits it.
+    deforme << 2.5f;
+    EXPECT_EQ(deforme.str().substr(deforme.str().size() - 5), "\f2.50");
+}
+
+} // namespace

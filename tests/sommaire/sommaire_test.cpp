@@ -1,0 +1,381 @@
+// Expected summaries are written out from the summary layout: blancs(n) stands for n spaces, so
+// that every count can be checked against the ruler.
+
+#include "facturation/facture.h"
+#include "facturation/ventes.h"
+#include "sommaire/sommaire.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <iomanip>
+#include <ios>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string blancs(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+std::uint32_t bits(float valeur) {
+    return std::bit_cast<std::uint32_t>(valeur);
+}
+
+std::string imprimer(const sommaire& s) {
+    std::ostringstream sortie;
+    sortie << s;
+    return sortie.str();
+}
+
+std::vector<std::string> lignes(const std::string& texte) {
+    std::vector<std::string> resultat;
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        resultat.push_back(ligne);
+    }
+    return resultat;
+}
+
+struct montants {
+    std::int32_t nbArticles = 0;
+    float total = 0;
+    float epargne = 0;
+    float tps = 0;
+    float tvq = 0;
+};
+
+// An invoice as the summary sees it, with its amounts set directly.
+facture uneFacture(const std::string& statut, const montants& m = {}) {
+    facture f = lireFacture("1 Jean Tremblay " + statut + " 0\n");
+    f.nbArticles = m.nbArticles;
+    f.total = m.total;
+    f.epargne = m.epargne;
+    f.tps = m.tps;
+    f.tvq = m.tvq;
+    return f;
+}
+
+// The eleven rows of a summary from the texts of their values.
+std::string sommaireAttendu(const std::string& date, const std::string& factures,
+                            const std::string& moyenne, const std::string& avantRabais,
+                            const std::string& rabais, const std::string& taxes,
+                            const std::string& total, const std::string& membre,
+                            const std::string& vip, const std::string& nonMembre) {
+    // clang-format off
+    return blancs(21) + "Sommaire des factures du " + date + "\n" +
+           blancs(21) + "===================================" + "\n" +
+           "\n" +
+           blancs(22) + "Nombre de factures :" + factures + "\n" +
+           blancs(12) + "Moyenne d'article par client :" + moyenne + "\n" +
+           "\n" +
+           blancs(1) + "Montant total des factures avant rabais :" + avantRabais + " $\n" +
+           blancs(16) + "Montant total des rabais :" + rabais + " $\n" +
+           blancs(17) + "Montant total des taxes :" + taxes + " $\n" +
+           blancs(6) + "Montant total avec rabais et taxes :" + total + " $\n" +
+           "\n" +
+           blancs(26) + "Clients membre :" + membre + " %\n" +
+           blancs(29) + "Clients VIP :" + vip + " %\n" +
+           blancs(22) + "Clients Non-membre :" + nonMembre + " %\n";
+    // clang-format on
+}
+
+TEST(Sommaire, NoInvoiceGivesTheNoSalesLine) {
+    sommaire s("06-03-12");
+    s.finaliser();
+    EXPECT_EQ(s.nbFactures, 0);
+    EXPECT_EQ(s.moyenneArticles, 0.0f);
+    EXPECT_EQ(s.montantTotal, 0.0f);
+    EXPECT_EQ(s.pctMembre, 0.0f);
+    EXPECT_EQ(s.pctVip, 0.0f);
+    EXPECT_EQ(s.pctNonMembre, 0.0f);
+    EXPECT_EQ(imprimer(s), "aucune vente pour la journee de 06-03-12\n");
+}
+
+TEST(Sommaire, OneMemberInvoice) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("membre", {5, 113.925f, 10.0f, 5.0f, 8.925f}));
+    s.finaliser();
+    EXPECT_EQ(imprimer(s),
+              sommaireAttendu("06-03-12", blancs(13) + "1", blancs(13) + "5", "      110.00",
+                              "       10.00", "       13.93", "      113.93", "      100.00",
+                              "        0.00", "        0.00"));
+}
+
+TEST(Sommaire, RowsAtTheirColumns) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("membre", {5, 113.925f, 10.0f, 5.0f, 8.925f}));
+    s.finaliser();
+    std::vector<std::string> rangees;
+    for (const std::string& ligne : lignes(imprimer(s))) {
+        if (!ligne.empty()) {
+            rangees.push_back(ligne);
+        }
+    }
+    ASSERT_EQ(rangees.size(), 11u);
+    const std::size_t blancsEnTete[] = {21, 21, 22, 12, 1, 16, 17, 6, 26, 29, 22};
+    for (std::size_t i = 0; i < 11; ++i) {
+        EXPECT_EQ(rangees[i].find_first_not_of(' '), blancsEnTete[i]) << "rangee " << i + 1;
+    }
+    // The title ends in column 46, the rule fills 22 to 56; the labels end in column 42, the
+    // integers in 56, the amounts in 54 with their sign in 56.
+    EXPECT_EQ(rangees[0].substr(21, 25), "Sommaire des factures du ");
+    EXPECT_EQ(rangees[0].substr(46), "06-03-12");
+    EXPECT_EQ(rangees[1], blancs(21) + std::string(35, '='));
+    for (std::size_t i = 2; i < 11; ++i) {
+        EXPECT_EQ(rangees[i][41], ':') << "rangee " << i + 1;
+    }
+    EXPECT_EQ(rangees[2].size(), 56u);
+    EXPECT_EQ(rangees[2].substr(55), "1");
+    EXPECT_EQ(rangees[3].size(), 56u);
+    EXPECT_EQ(rangees[3].substr(55), "5");
+    for (std::size_t i = 4; i < 11; ++i) {
+        EXPECT_EQ(rangees[i].size(), 56u) << "rangee " << i + 1;
+        EXPECT_EQ(rangees[i].substr(50, 4).find('.'), 1u) << "rangee " << i + 1;
+        EXPECT_EQ(rangees[i][54], ' ') << "rangee " << i + 1;
+    }
+}
+
+TEST(Sommaire, OneInvoiceOfEachCategory) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("membre"));
+    s.ajouter(uneFacture("vip"));
+    s.ajouter(uneFacture("client"));
+    s.finaliser();
+    const std::vector<std::string> l = lignes(imprimer(s));
+    ASSERT_EQ(l.size(), 14u);
+    EXPECT_EQ(l[3], blancs(22) + "Nombre de factures :" + blancs(13) + "3");
+    EXPECT_EQ(l[11], blancs(26) + "Clients membre :" + "       33.33" + " %");
+    EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + "       33.33" + " %");
+    EXPECT_EQ(l[13], blancs(22) + "Clients Non-membre :" + "       33.33" + " %");
+    // 1 / 3 * 100 in double, rounded once: a float quotient would give 0x42055556.
+    EXPECT_EQ(bits(s.pctMembre), 0x42055555u);
+}
+
+TEST(Sommaire, StatusInAnotherCaseCountsAsNonMember) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("VIP"));
+    s.ajouter(uneFacture("Membre"));
+    s.ajouter(uneFacture("vip"));
+    s.finaliser();
+    const std::vector<std::string> l = lignes(imprimer(s));
+    ASSERT_EQ(l.size(), 14u);
+    EXPECT_EQ(l[11], blancs(26) + "Clients membre :" + "        0.00" + " %");
+    EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + "       33.33" + " %");
+    EXPECT_EQ(l[13], blancs(22) + "Clients Non-membre :" + "       66.67" + " %");
+}
+
+TEST(Sommaire, AverageCountsUnitsAndIsTruncated) {
+    const struct {
+        std::int32_t premiere;
+        std::int32_t seconde;
+        const char* moyenne;
+    } cas[] = {
+        {3, 4, "3"},    // 3.5
+        {5, 0, "2"},    // 2.5
+        {-3, -4, "-3"}, // -3.5: toward zero
+        {0, 1, "0"},
+    };
+    for (const auto& c : cas) {
+        sommaire s("06-03-12");
+        s.ajouter(uneFacture("client", {c.premiere}));
+        s.ajouter(uneFacture("client", {c.seconde}));
+        s.finaliser();
+        const std::vector<std::string> l = lignes(imprimer(s));
+        ASSERT_EQ(l.size(), 14u);
+        const std::string moyenne = c.moyenne;
+        EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" +
+                            blancs(14 - moyenne.size()) + moyenne)
+            << c.premiere << " et " << c.seconde;
+    }
+}
+
+TEST(Sommaire, ThousandMillionPushesTheSign) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("client", {1, 1000000000.0f}));
+    s.finaliser();
+    const std::vector<std::string> l = lignes(imprimer(s));
+    ASSERT_EQ(l.size(), 14u);
+    EXPECT_EQ(l[6],
+              blancs(1) + "Montant total des factures avant rabais :" + "1000000000.00" + " $");
+    EXPECT_EQ(l[9], blancs(6) + "Montant total avec rabais et taxes :" + "1000000000.00" + " $");
+    EXPECT_EQ(l[9].size(), 57u);
+}
+
+TEST(Sommaire, DateWrittenWholeAfterTheTitle) {
+    const struct {
+        const char* date;
+        std::size_t longueur;
+    } cas[] = {{"06-03-12", 54}, {"06-03-2012", 56}, {"06-mars-2012", 58}};
+    for (const auto& c : cas) {
+        sommaire s(c.date);
+        s.ajouter(uneFacture("client"));
+        s.finaliser();
+        const std::vector<std::string> l = lignes(imprimer(s));
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0], blancs(21) + "Sommaire des factures du " + c.date);
+        EXPECT_EQ(l[0].size(), c.longueur);
+    }
+}
+
+// Sums and differences evaluated in double and rounded once per stored field; a float
+// intermediate gives the neighbouring value in each case.
+TEST(Sommaire, AmountsAreRoundedToFloatOnlyOncePerField) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("client", {1, 0.13f, 0.1f, 0.01f, 0.02f}));
+    sommaire t("06-03-12");
+    t.ajouter(uneFacture("client", {1, 0.13f, 0.1f, 0.01f, 0.02f}));
+    t.ajouter(uneFacture("client", {1, 0.0f, 0.0f, 0.01f, 0.06f}));
+    s.finaliser();
+    t.finaliser();
+    // (0.13 + 0.10) - 0.03: 0x3e4ccccc with a float sum.
+    EXPECT_EQ(bits(s.montantAvantRabais), 0x3e4ccccdu);
+    // 0.03 + (0.01 + 0.06): 0x3dcccccd with a float sum of the two taxes.
+    EXPECT_EQ(bits(t.totalTaxes), 0x3dccccccu);
+}
+
+TEST(Sommaire, AmountsAddUpAndFinaliserKeepsTheSums) {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("vip", {2, 40.0f, 5.0f, 2.0f, 3.0f}));
+    s.ajouter(uneFacture("membre", {5, 60.0f, 1.0f, 4.0f, 6.0f}));
+    EXPECT_EQ(s.nbFactures, 2);
+    EXPECT_EQ(s.moyenneArticles, 7.0f);
+    EXPECT_EQ(s.montantTotal, 100.0f);
+    EXPECT_EQ(s.totalRabais, 6.0f);
+    EXPECT_EQ(s.totalTaxes, 15.0f);
+    EXPECT_EQ(s.pctVip, 1.0f);
+    EXPECT_EQ(s.pctMembre, 1.0f);
+    EXPECT_EQ(s.pctNonMembre, 0.0f);
+    s.finaliser();
+    EXPECT_EQ(s.nbFactures, 2);
+    EXPECT_EQ(s.moyenneArticles, 3.5f);
+    EXPECT_EQ(s.montantAvantRabais, 91.0f);
+    EXPECT_EQ(s.montantTotal, 100.0f);
+    EXPECT_EQ(s.totalRabais, 6.0f);
+    EXPECT_EQ(s.totalTaxes, 15.0f);
+    EXPECT_EQ(s.pctVip, 50.0f);
+    EXPECT_EQ(s.pctMembre, 50.0f);
+    EXPECT_EQ(s.pctNonMembre, 0.0f);
+    EXPECT_EQ(s.date, "06-03-12");
+}
+
+// The average is shown from a 64-bit truncation that stops at the ends of its range, NaN
+// giving 0: no value makes the conversion overflow.
+TEST(Sommaire, AverageOfAnyValueIsConvertedSafely) {
+    constexpr float infini = std::numeric_limits<float>::infinity();
+    const struct {
+        float moyenne;
+        const char* texte;
+    } cas[] = {
+        {1e18f, "999999984306749440"},     {-1e18f, "-999999984306749440"},
+        {9.3e18f, "9223372036854775807"},  {1e30f, "9223372036854775807"},
+        {infini, "9223372036854775807"},   {-1e30f, "-9223372036854775808"},
+        {-infini, "-9223372036854775808"}, {std::numeric_limits<float>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cas) {
+        sommaire s("06-03-12");
+        s.ajouter(uneFacture("client"));
+        s.finaliser();
+        s.moyenneArticles = c.moyenne;
+        const std::vector<std::string> l = lignes(imprimer(s));
+        ASSERT_EQ(l.size(), 14u);
+        const std::string texte = c.texte;
+        const std::string champ = texte.size() < 14 ? blancs(14 - texte.size()) + texte : texte;
+        EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" + champ) << c.moyenne;
+    }
+}
+
+// What the C library prints for %.2f, right-justified in 12 columns.
+std::string commeLaBibliothequeC(float valeur) {
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%12.2f", static_cast<double>(valeur));
+    return texte;
+}
+
+// Amounts beyond float (an article at the type limits) reach the summary as infinities and
+// NaN; they are printed as the C library prints them.
+TEST(Sommaire, InfiniteAndUndefinedAmountsArePrinted) {
+    const facture f = lireFacture("1 Jean Tremblay vip 1\n"
+                                  "1 Lingot 2147483647 3.40282347e+38 s\n");
+    sommaire s("06-03-12");
+    s.ajouter(f);
+    s.finaliser();
+    EXPECT_TRUE(std::isinf(s.totalRabais));
+    EXPECT_TRUE(std::isnan(s.montantTotal));
+    const std::vector<std::string> l = lignes(imprimer(s));
+    ASSERT_EQ(l.size(), 14u);
+    EXPECT_EQ(commeLaBibliothequeC(s.totalRabais), "         inf");
+    // 2147483647 units are held in a float: 2^31.
+    EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" + "    2147483648");
+    EXPECT_EQ(l[6], blancs(1) + "Montant total des factures avant rabais :" +
+                        commeLaBibliothequeC(s.montantAvantRabais) + " $");
+    EXPECT_EQ(l[7], blancs(16) + "Montant total des rabais :" + "         inf" + " $");
+    EXPECT_EQ(l[8],
+              blancs(17) + "Montant total des taxes :" + commeLaBibliothequeC(s.totalTaxes) + " $");
+    EXPECT_EQ(l[9], blancs(6) + "Montant total avec rabais et taxes :" +
+                        commeLaBibliothequeC(s.montantTotal) + " $");
+    EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + "      100.00" + " %");
+}
+
+// ---------------------------------------------------------------- stream state
+
+sommaire sommaireDeDeuxFactures() {
+    sommaire s("06-03-12");
+    s.ajouter(uneFacture("vip", {2, 40.0f, 5.0f, 2.0f, 3.0f}));
+    s.ajouter(uneFacture("membre", {5, 60.0f, 1.0f, 4.0f, 6.0f}));
+    s.finaliser();
+    return s;
+}
+
+void deformer(std::ostream& os) {
+    os << std::scientific << std::setprecision(9) << std::left << std::setw(50);
+}
+
+TEST(SommaireFlux, PrintedTwiceGivesTheSameText) {
+    const sommaire s = sommaireDeDeuxFactures();
+    const std::string premiere = imprimer(s);
+    EXPECT_EQ(imprimer(s), premiere);
+    EXPECT_EQ(s.moyenneArticles, 3.5f);
+    EXPECT_EQ(s.pctVip, 50.0f);
+}
+
+TEST(SommaireFlux, EarlierSettingsDoNotChangeTheText) {
+    sommaire vide("06-03-12");
+    vide.finaliser();
+    for (const sommaire& s : {sommaireDeDeuxFactures(), vide}) {
+        std::ostringstream sortie;
+        deformer(sortie);
+        sortie << s;
+        EXPECT_EQ(sortie.str(), imprimer(s));
+    }
+}
+
+TEST(SommaireFlux, LeavesFixedTwoDecimalsRightJustified) {
+    std::ostringstream sortie;
+    deformer(sortie);
+    sortie << sommaireDeDeuxFactures();
+    EXPECT_EQ(sortie.precision(), 2);
+    EXPECT_EQ(sortie.flags() & std::ios::floatfield, std::ios::fixed);
+    EXPECT_EQ(sortie.flags() & std::ios::adjustfield, std::ios::right);
+    EXPECT_EQ(sortie.width(), 0);
+}
+
+TEST(SommaireFlux, NoSalesLineChangesNoSetting) {
+    sommaire vide("06-03-12");
+    vide.finaliser();
+    std::ostringstream sortie;
+    sortie << std::scientific << std::setprecision(9) << std::left;
+    const std::ios::fmtflags avant = sortie.flags();
+    sortie << vide;
+    EXPECT_EQ(sortie.flags(), avant);
+    EXPECT_EQ(sortie.precision(), 9);
+}
+
+} // namespace
