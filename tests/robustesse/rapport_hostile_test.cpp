@@ -1,0 +1,374 @@
+// Hostile sales files through the whole report processing: whatever the file holds, the report
+// ends, the invoice file gets the console text without the reader's error lines, and nothing read
+// is lost or invented. Expected texts are written from the printout's column tables.
+
+#include "lecture/fichier.h"
+#include "rapport.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rapport {
+    std::string console;
+    std::string factures;
+    std::string date;
+};
+
+// Runs the report over a sales file holding exactly these bytes.
+Rapport produire(const std::string& vente) {
+    static int compteur = 0;
+    std::string nom = "facturation-hostile-";
+    for (const char c :
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        nom += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
+    }
+    nom += "-" + std::to_string(getpid()) + "-" + std::to_string(++compteur) + ".txt";
+    const fs::path chemin = fs::temp_directory_path() / nom;
+    std::ofstream(chemin, std::ios::binary) << vente;
+
+    std::ostringstream console;
+    std::ostringstream factures;
+    Rapport rapport;
+    {
+        fichier entree(console);
+        EXPECT_TRUE(entree.ouvrir(chemin.string())) << console.str();
+        rapport.date = "date tapee";
+        traiterRapport(entree, factures, console, rapport.date);
+        EXPECT_FALSE(entree.is_open());
+    }
+    std::error_code ignoree;
+    fs::remove(chemin, ignoree);
+    rapport.console = console.str();
+    rapport.factures = factures.str();
+    return rapport;
+}
+
+std::string blancs(std::size_t n) { return std::string(n, ' '); }
+
+// A field of the printout: padded with spaces to its width, never cut.
+std::string aDroite(const std::string& texte, std::size_t largeur) {
+    return texte.size() < largeur ? blancs(largeur - texte.size()) + texte : texte;
+}
+std::string aGauche(const std::string& texte, std::size_t largeur) {
+    return texte.size() < largeur ? texte + blancs(largeur - texte.size()) : texte;
+}
+
+const std::string regle = "    " + std::string(71, '=') + "\n";
+
+// H1 to H9. client: the customer number's field and the two names, as printed.
+std::string enTete(int numero, const std::string& date, const std::string& noClient,
+                   const std::string& prenom, const std::string& nom) {
+    return "Magasin chez Bonprix" + blancs(50) + "   No : " + std::to_string(numero) + "\n" +
+           "4120 blv. Berthier" + blancs(51) + aDroite(date, 9) + "\n" + "Valbrisant, Qc\n" +
+           "(555) 555-0134\n" + std::string(79, '-') + "\n" + "Client : " + aGauche(noClient, 15) +
+           prenom + " " + nom + "\n\n" +
+           "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n" + regle;
+}
+
+std::string ligne(const std::string& numero, const std::string& description,
+                  const std::string& quantite, const std::string& prix,
+                  const std::string& sousTotal, const std::string& selection,
+                  const std::string& rabais, const std::string& total) {
+    return "    " + aGauche(numero, 8) + aGauche(description, 14) + quantite + aDroite(prix, 9) +
+           "$" + aDroite(sousTotal, 9) + "$" + aDroite(selection, 9) + aDroite(rabais, 9) + "%" +
+           aDroite(total, 8) + "$\n";
+}
+
+// C1 to C10, then the caller's end of line.
+std::string pied(const std::string& sousTotal, const std::string& tps, const std::string& tvq,
+                 const std::string& total, const std::string& nbArticles,
+                 const std::string& epargne) {
+    return "\n" + blancs(46) + "sous-total : " + aDroite(sousTotal, 15) + "$\n" + blancs(53) +
+           "tps : " + aDroite(tps, 15) + "$\n" + blancs(53) + "tvq : " + aDroite(tvq, 15) + "$\n" +
+           blancs(51) + "total : " + aDroite(total, 15) + "$\n\n" +
+           " Nb. d'article sur la facture : " + aDroite(nbArticles, 4) +
+           "   Aujourd'hui, vous avez epargne " + aDroite(epargne, 8) + "$\n" + regle + blancs(21) +
+           "Merci d'avoir magasine chez Bonprix\n" + regle + "\f\n";
+}
+
+struct Chiffres {
+    std::string nbFactures, moyenne, avantRabais, rabais, taxes, total, membre, vip, nonMembre;
+};
+
+// The summary, then the caller's end of line.
+std::string sommaire(const std::string& date, const Chiffres& c) {
+    return blancs(21) + "Sommaire des factures du " + date + "\n" + blancs(21) +
+           std::string(35, '=') + "\n\n" + blancs(22) +
+           "Nombre de factures :" + aDroite(c.nbFactures, 14) + "\n" + blancs(12) +
+           "Moyenne d'article par client :" + aDroite(c.moyenne, 14) + "\n\n" +
+           " Montant total des factures avant rabais :" + aDroite(c.avantRabais, 12) + " $\n" +
+           blancs(16) + "Montant total des rabais :" + aDroite(c.rabais, 12) + " $\n" + blancs(17) +
+           "Montant total des taxes :" + aDroite(c.taxes, 12) + " $\n" + blancs(6) +
+           "Montant total avec rabais et taxes :" + aDroite(c.total, 12) + " $\n\n" + blancs(26) +
+           "Clients membre :" + aDroite(c.membre, 12) + " %\n" + blancs(29) +
+           "Clients VIP :" + aDroite(c.vip, 12) + " %\n" + blancs(22) +
+           "Clients Non-membre :" + aDroite(c.nonMembre, 12) + " %\n\n";
+}
+
+std::string aucuneVente(const std::string& date) {
+    return "aucune vente pour la journee de " + date + "\n\n";
+}
+
+const std::string erreurEntier = "erreur 1 attendu entier\n";
+const std::string erreurMot = "erreur 1 attendu serie de charactere\n";
+const std::string erreurReel = "erreur 1 attendu naturel\n";
+const std::string erreurCaractere = "erreur 1 attendu charactere\n";
+// A customer record read at the end of the file.
+const std::string finDeFichier = erreurEntier + erreurMot + erreurMot + erreurMot + erreurEntier;
+
+const std::string entete = "Ventes du magasin pour le 06-03-12\n";
+
+// An invoice of a customer without articles, all its amounts zero.
+std::string factureVide(int numero, const std::string& date, const std::string& noClient,
+                        const std::string& prenom, const std::string& nom) {
+    return enTete(numero, date, noClient, prenom, nom) +
+           pied("0.00", "0.00", "0.00", "0.00", "0", "0.00");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table of hostile files
+
+struct Cas {
+    const char* nom;
+    std::string vente;
+    std::string date;     // the report's date, sixth header word
+    std::string console;  // everything the console receives
+    std::string factures; // the invoice file
+};
+
+std::vector<Cas> casHostiles() {
+    std::vector<Cas> cas;
+
+    // 2147483647 units at 1.00 are 2^31 dollars once the quantity is a float; the taxes are
+    // rounded to the float grid of that size (steps of 16 and 256).
+    {
+        const std::string f1 = enTete(1, "06-03-12", "2147483647", "Max", "Int") +
+                               ligne("-2147483648", "Vrac", "2147483647", "1.00", "2147483648.00",
+                                     "non", "0", "2147483648.00") +
+                               pied("2147483648.00", "107374184.00", "191662912.00",
+                                    "2446520576.00", "2147483647", "0.00");
+        const std::string f2 = factureVide(2, "06-03-12", "-2147483648", "Min", "Int");
+        // Average: 2147483647 becomes 2^31 in the float sum, then is halved.
+        const std::string s =
+            sommaire("06-03-12", {"2", "1073741824", "2147483520.00", "0.00", "299037088.00",
+                                  "2446520576.00", "0.00", "0.00", "100.00"});
+        cas.push_back({"EntiersAuxLimites",
+                       entete +
+                           "2147483647 Max Int client 1\n-2147483648 Vrac 2147483647 1.00 n\n" +
+                           "-2147483648 Min Int client -2147483648\n",
+                       "06-03-12", f1 + f2 + finDeFichier + s, f1 + f2 + s});
+    }
+    // One past the largest int32: the customer number fails, the record is dropped.
+    cas.push_back({"NumeroClientAuDelaDesEntiers",
+                   entete + "2147483648 Jean Tremblay vip 1\n1 Savon 1 1.00 n\n", "06-03-12",
+                   finDeFichier + aucuneVente("06-03-12"), aucuneVente("06-03-12")});
+    // One below the smallest int32 as the number of lines: the last field fails, dropped too.
+    cas.push_back({"NombreDeLignesSousLesEntiers", entete + "1021 Jean Tremblay vip -2147483649\n",
+                   "06-03-12", erreurEntier + aucuneVente("06-03-12"), aucuneVente("06-03-12")});
+    // A quantity one past int32: the article keeps its number and description, the rest is
+    // zero; the invoice is still printed, and the reading ends there.
+    {
+        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+                               ligne("4410", "chandail", "0", "0.00", "0.00", "non", "20", "0.00") +
+                               pied("0.00", "0.00", "0.00", "0.00", "0", "0.00");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "0", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00", "0.00"});
+        cas.push_back({"QuantiteAuDelaDesEntiers",
+                       entete + "1021 Jean Tremblay vip 2\n4410 chandail 2147483648 24.99 s\n" +
+                           "4532 pantalon 1 39.95 n\n",
+                       "06-03-12", erreurEntier + erreurReel + erreurCaractere + f1 + s, f1 + s});
+    }
+    // 3.4e38 is read as the nearest float, printed with all its digits. Adding the first tax
+    // leaves the float range: an infinity, and the summary's amount before discounts is
+    // inf - inf, the default NaN, negative on x86-64 and printed -nan by the C library.
+    {
+        const std::string grand = "339999995214436424907732413799364296704.00";
+        const std::string f1 =
+            enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+            ligne("1", "Lingot", "1", grand, grand, "non", "0", grand) +
+            pied(grand, "16999999507191701199740740390627573760.00", "inf", "inf", "1", "0.00");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "1", "-nan", "0.00", "inf", "inf", "0.00", "0.00", "100.00"});
+        cas.push_back({"PrixPresDuPlusGrandFloat",
+                       entete + "1021 Jean Tremblay client 1\n1 Lingot 1 3.4e38 n\n", "06-03-12",
+                       f1 + finDeFichier + s, f1 + s});
+    }
+    // Two of them: the product is an infinity; its discount is 0 * inf, a NaN that spreads to
+    // every amount of the invoice and of the summary.
+    {
+        const std::string grand = "339999995214436424907732413799364296704.00";
+        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+                               ligne("1", "Lingot", "2", grand, "inf", "non", "0", "-nan") +
+                               pied("-nan", "-nan", "-nan", "-nan", "2", "-nan");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "2", "-nan", "-nan", "-nan", "-nan", "0.00", "0.00", "100.00"});
+        cas.push_back({"ProduitAuDelaDesFloats",
+                       entete + "1021 Jean Tremblay client 1\n1 Lingot 2 3.4e38 n\n", "06-03-12",
+                       f1 + finDeFichier + s, f1 + s});
+    }
+    // 1e39 is beyond the floats: the price fails (the library's largest float is not kept), and
+    // so does the mark after it; 1e-50 is below the smallest float: read as 0, no failure; an
+    // exponent without digits fails.
+    for (const auto& [nom, prix, lignesErreur, prixLu, marque, taux] :
+         {std::tuple{"PrixAuDelaDesFloats", "1e39", erreurReel + erreurCaractere, "0.00", "non",
+                     "0"},
+          std::tuple{"PrixSousLePlusPetitFloat", "1e-50", std::string(), "0.00", "oui", "5"},
+          std::tuple{"ExposantSansChiffre", "1e", erreurReel + erreurCaractere, "0.00", "non",
+                     "0"}}) {
+        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+                               ligne("7", "Plume", "3", prixLu, "0.00", marque, taux, "0.00") +
+                               pied("0.00", "0.00", "0.00", "0.00", "3", "0.00");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "3", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"});
+        const std::string vente =
+            entete + "1021 Jean Tremblay client 1\n7 Plume 3 " + std::string(prix) + " s\n";
+        cas.push_back({nom, vente, "06-03-12",
+                       lignesErreur.empty() ? f1 + finDeFichier + s : lignesErreur + f1 + s,
+                       f1 + s});
+    }
+    // NUL bytes and bytes above 127 are ordinary word characters: kept and printed as they
+    // are, the date and the selection mark included (neither NUL nor 0xE9 is the mark s).
+    {
+        using namespace std::string_literals;
+        const std::string date = "06\0"s
+                                 "03-12";
+        const std::string f1 =
+            enTete(1, date, "1021", "Jean\0"s, "Tr\xe9mblay") +
+            ligne("4410", "cha\0ndail\x80"s, "2", "2.50", "5.00", "non", "20", "4.00") +
+            ligne("4532", "\xe9t\xe9", "1", "1.00", "1.00", "non", "20", "0.80") +
+            pied("4.80", "0.24", "0.43", "5.47", "3", "1.20");
+        const std::string s =
+            sommaire(date, {"1", "3", "6.00", "1.20", "0.67", "5.47", "0.00", "100.00", "0.00"});
+        cas.push_back({"OctetsNulsEtHauts",
+                       "Ventes\0 du\xe9 magasin\xff pour le 06\0"s
+                       "03-12\n1021 Jean\0 Tr\xe9mblay vip 2\n"
+                       "4410 cha\0ndail\x80 2 2.50 \0\n4532 \xe9t\xe9 1 1.00 \xe9\n"s,
+                       date, f1 + finDeFichier + s, f1 + s});
+    }
+    // A file of NUL bytes alone: two words, a header too short, no date.
+    {
+        using namespace std::string_literals;
+        cas.push_back({"QueDesOctetsNuls", "\0\0\0\n\0"s, "",
+                       erreurMot + erreurMot + erreurMot + erreurMot + aucuneVente(""),
+                       aucuneVente("")});
+    }
+    // A huge count of lines with one line present: the next line fails at the end of the file,
+    // is added with its zeros, and the reading stops there instead of going on 2^31 times.
+    {
+        const std::string f1 = enTete(1, "06-03-12", "1045", "Marie", "Gagnon") +
+                               ligne("7015", "bougie", "4", "2.50", "10.00", "oui", "20", "8.00") +
+                               ligne("0", "", "0", "0.00", "0.00", "non", "10", "0.00") +
+                               pied("8.00", "0.40", "0.71", "9.11", "4", "2.00");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "4", "10.00", "2.00", "1.11", "9.11", "100.00", "0.00", "0.00"});
+        cas.push_back(
+            {"NombreDeLignesMaximal",
+             entete + "1045 Marie Gagnon membre 2147483647\n7015 bougie 4 2.50 s\n", "06-03-12",
+             erreurEntier + erreurMot + erreurEntier + erreurReel + erreurCaractere + f1 + s,
+             f1 + s});
+    }
+    return cas;
+}
+
+class RapportHostile : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(RapportHostile, ConsoleEtFichierDeFactures) {
+    const Cas& c = GetParam();
+    const Rapport r = produire(c.vente);
+    EXPECT_EQ(r.date, c.date);
+    EXPECT_EQ(r.factures, c.factures);
+    EXPECT_EQ(r.console, c.console);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, RapportHostile, ::testing::ValuesIn(casHostiles()),
+                         [](const ::testing::TestParamInfo<Cas>& info) { return info.param.nom; });
+
+// ---------------------------------------------------------------------------------------------
+// Sizes no line or word limit may cut
+
+// Several megabytes with no line break: 200000 articles of one VIP customer. Every amount is a
+// multiple of 1/4 below 2^22, so the float sums are exact.
+TEST(RapportVolumineux, PlusieursMegaoctetsSurUneLigne) {
+    constexpr int articles = 200000;
+    std::string vente = "Ventes du magasin pour le 06-03-12 1001 Jean Tremblay vip 200000";
+    const std::string unArticle = " 4410 chandail 2 2.50 s";
+    vente.reserve(vente.size() + articles * unArticle.size());
+    for (int i = 0; i < articles; ++i) {
+        vente += unArticle;
+    }
+    ASSERT_GT(vente.size(), 4U * 1000 * 1000);
+
+    const std::string uneLigne =
+        "    4410    chandail      2     2.50$     5.00$      oui       25%    3.75$\n";
+    std::string f1 = enTete(1, "06-03-12", "1001", "Jean", "Tremblay");
+    f1.reserve(f1.size() + articles * uneLigne.size() + 1000);
+    for (int i = 0; i < articles; ++i) {
+        f1 += uneLigne;
+    }
+    // 750000 * 0.05 and 787500 * 0.085 land on 37500 and 66937.5 once rounded to float.
+    f1 += pied("750000.00", "37500.00", "66937.50", "854437.50", "400000", "250000.00");
+    const std::string s =
+        sommaire("06-03-12", {"1", "400000", "1000000.00", "250000.00", "104437.50", "854437.50",
+                              "0.00", "100.00", "0.00"});
+
+    const Rapport r = produire(vente);
+    EXPECT_TRUE(r.factures == f1 + s) << "invoice file of " << r.factures.size() << " bytes";
+    EXPECT_TRUE(r.console == f1 + finDeFichier + s)
+        << "console of " << r.console.size() << " bytes";
+}
+
+// A word of a million characters, wherever a word is read, is kept whole.
+TEST(RapportVolumineux, MotDUnMillionDeCaracteres) {
+    const std::string mot(1000 * 1000, 'x');
+    const std::string s1 = "06-03-12";
+    const Chiffres nonMembre{"1", "1", "1.00", "0.00", "0.14", "1.14", "0.00", "0.00", "100.00"};
+    const std::string article = ligne("5", "Gomme", "1", "1.00", "1.00", "non", "0", "1.00");
+    const std::string totaux = pied("1.00", "0.05", "0.09", "1.14", "1", "0.00");
+
+    struct Position {
+        const char* nom;
+        std::string vente;
+        std::string date;
+        std::string factures;
+    };
+    const std::vector<Position> positions = {
+        {"date", "Ventes du magasin pour le " + mot + "\n1 Jean Tremblay client 1\n5 Gomme 1 1 n\n",
+         mot,
+         enTete(1, mot, "1", "Jean", "Tremblay") + article + totaux + sommaire(mot, nonMembre)},
+        {"prenom", entete + "1 " + mot + " Tremblay client 1\n5 Gomme 1 1 n\n", s1,
+         enTete(1, s1, "1", mot, "Tremblay") + article + totaux + sommaire(s1, nonMembre)},
+        {"statut", entete + "1 Jean Tremblay " + mot + " 1\n5 Gomme 1 1 n\n", s1,
+         enTete(1, s1, "1", "Jean", "Tremblay") + article + totaux + sommaire(s1, nonMembre)},
+        {"description", entete + "1 Jean Tremblay client 1\n5 " + mot + " 1 1 n\n", s1,
+         enTete(1, s1, "1", "Jean", "Tremblay") +
+             ligne("5", mot, "1", "1.00", "1.00", "non", "0", "1.00") + totaux +
+             sommaire(s1, nonMembre)},
+    };
+    for (const Position& p : positions) {
+        SCOPED_TRACE(p.nom);
+        const Rapport r = produire(p.vente);
+        EXPECT_TRUE(r.date == p.date);
+        EXPECT_TRUE(r.factures == p.factures) << r.factures.substr(0, 2000);
+        // The end-of-file lines come after the invoice, before the summary.
+        const std::size_t finFacture = p.factures.find("\f\n") + 2;
+        EXPECT_TRUE(r.console ==
+                    p.factures.substr(0, finFacture) + finDeFichier + p.factures.substr(finFacture))
+            << r.console.substr(0, 2000);
+    }
+}
+
+} // namespace
