@@ -16,7 +16,7 @@ dossier="$(realpath -m "${DOSSIER:-$racine/build-fuzz}")"
 
 cd "$racine"
 cmake --preset fuzz -B "$dossier" >/dev/null
-cmake --build "$dossier" --target rapport_fuzz
+cmake --build "$dossier" --target rapport_fuzz --parallel 2
 
 corpus="$dossier/corpus"
 graines="$dossier/graines"
