@@ -240,6 +240,30 @@ std::vector<Cas> casHostiles() {
                        lignesErreur.empty() ? f1 + finDeFichier + s : lignesErreur + f1 + s,
                        f1 + s});
     }
+    // A NUL glued to a number ends it, and the price then meets the NUL: it fails. A byte above
+    // 127 glued to a price ends it too, and is then read as the mark.
+    {
+        using namespace std::string_literals;
+        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+                               ligne("7", "Plume", "3", "0.00", "0.00", "non", "0", "0.00") +
+                               pied("0.00", "0.00", "0.00", "0.00", "3", "0.00");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "3", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"});
+        cas.push_back({"NulColleAUnNombre",
+                       entete + "1021 Jean Tremblay client 1\n7 Plume 3\0 1.00 s\n"s, "06-03-12",
+                       erreurReel + erreurCaractere + f1 + s, f1 + s});
+    }
+    {
+        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+                               ligne("7", "Plume", "3", "2.00", "6.00", "non", "0", "6.00") +
+                               pied("6.00", "0.30", "0.54", "6.84", "3", "0.00");
+        const std::string s = sommaire(
+            "06-03-12", {"1", "3", "6.00", "0.00", "0.84", "6.84", "0.00", "0.00", "100.00"});
+        // The s left over is then read as the next customer number, and fails.
+        cas.push_back({"OctetHautColleAUnPrix",
+                       entete + "1021 Jean Tremblay client 1\n7 Plume 3 2.00\xe9 s\n", "06-03-12",
+                       f1 + finDeFichier + s, f1 + s});
+    }
     // NUL bytes and bytes above 127 are ordinary word characters: kept and printed as they
     // are, the date and the selection mark included (neither NUL nor 0xE9 is the mark s).
     {
