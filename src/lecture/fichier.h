@@ -27,7 +27,11 @@ public:
 
 private:
     template <typename T> fichier& extraire(T& cible, const char* attendu);
+    bool lectureDirecte() const;
 
     std::ostream& console;
     bool valide = false;
+    // Whether the reader has the classic locale, whose whitespace and digits the direct reads
+    // know; looked at on construction and on each opening (nothing imbues the reader).
+    bool classique;
 };
