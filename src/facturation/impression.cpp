@@ -33,8 +33,18 @@ constexpr std::string_view regle =
 // characters, and through a scratch stream with the same settings in any other state.
 class texte {
 public:
-    explicit texte(std::ostream& os)
-        : os(os), remplissage(os.fill()), ordinaire(estOrdinaire(os)) {}
+    // Looked at once per invoice: reading the stream's locale costs as much as formatting a line.
+    static bool estOrdinaire(const std::ostream& os) {
+        const std::ios::fmtflags f = os.flags();
+        const std::ios::fmtflags base = f & std::ios::basefield;
+        return (f & (std::ios::showpos | std::ios::showpoint | std::ios::showbase |
+                     std::ios::uppercase)) == std::ios::fmtflags{} &&
+               (base == std::ios::dec || base == std::ios::fmtflags{}) &&
+               os.getloc() == std::locale::classic();
+    }
+
+    texte(std::ostream& os, bool ordinaire)
+        : os(os), remplissage(os.fill()), ordinaire(ordinaire) {}
     texte(const texte&) = delete;
     texte& operator=(const texte&) = delete;
 
@@ -135,15 +145,6 @@ public:
 private:
     static constexpr std::size_t capacite = 1024;
 
-    static bool estOrdinaire(const std::ostream& os) {
-        const std::ios::fmtflags f = os.flags();
-        const std::ios::fmtflags base = f & std::ios::basefield;
-        return (f & (std::ios::showpos | std::ios::showpoint | std::ios::showbase |
-                     std::ios::uppercase)) == std::ios::fmtflags{} &&
-               (base == std::ios::dec || base == std::ios::fmtflags{}) &&
-               os.getloc() == std::locale::classic();
-    }
-
     template <typename T> std::string commeLeFlux(T valeur) const {
         std::ostringstream brouillon;
         brouillon.copyfmt(os);
@@ -171,12 +172,11 @@ void etatFinal(std::ostream& os) {
     os.width(0);
 }
 
-} // namespace
-
-std::ostream& operator<<(std::ostream& os, const article& a) {
+// One article line, ended by an end of line with flush.
+void imprimerLigne(std::ostream& os, const article& a, bool ordinaire) {
     // A width left pending by the caller does not widen the leading spaces.
     etatFinal(os);
-    texte t(os);
+    texte t(os, ordinaire);
     t.mot("    ")
         .entier(a.numero, 8, true)
         .champ(a.description, 14, true)
@@ -191,12 +191,19 @@ std::ostream& operator<<(std::ostream& os, const article& a) {
         .montant(a.total, 8)
         .mot("$")
         .finDeLigne();
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& os, const article& a) {
+    imprimerLigne(os, a, texte::estOrdinaire(os));
     return os;
 }
 
 std::ostream& operator<<(std::ostream& os, const facture& f) {
     etatFinal(os);
-    texte t(os);
+    const bool ordinaire = texte::estOrdinaire(os);
+    texte t(os, ordinaire);
     t.champ("Magasin chez Bonprix", 70, true)
         .champ("No : ", 8, false)
         .entier(f.numero)
@@ -216,7 +223,7 @@ std::ostream& operator<<(std::ostream& os, const facture& f) {
         .vider();
 
     for (const article& a : f.articles) {
-        os << a;
+        imprimerLigne(os, a, ordinaire);
     }
 
     t.finDeLigne();
