@@ -5,6 +5,9 @@
 // one to six of them), every invoice printed is numbered in turn and counted in the summary, the
 // date shown is the sixth header word, and the output stays within a bound worked out from the
 // widest printout of each record. A broken promise aborts, so libFuzzer keeps the input.
+// The report is also made a second time through streams whose locale behaves like the classic
+// one without being it: the reader and the printouts then take the standard extractions and
+// formatting instead of their direct paths, and the two texts must be the same.
 
 #include "lecture/fichier.h"
 #include "rapport.h"
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -192,6 +196,35 @@ void verifier(std::string_view vente, const std::string& console, const std::str
            std::to_string(sortie.size()) + " > " + std::to_string(borne));
 }
 
+// A locale equal in behaviour to the classic one, but not the classic one itself.
+const std::locale& classiqueDeguise() {
+    static const std::locale deguise(std::locale::classic(), new std::numpunct<char>);
+    return deguise;
+}
+
+struct texteRapport {
+    std::string console;
+    std::string sortie;
+    std::string date;
+};
+
+texteRapport rapportParLesFluxStandard(const std::string& chemin) {
+    std::ostringstream console;
+    std::ostringstream sortie;
+    console.imbue(classiqueDeguise());
+    sortie.imbue(classiqueDeguise());
+    fichier entree(console);
+    entree.imbue(classiqueDeguise());
+    texteRapport texte;
+    texte.date = "date tapee";
+    if (entree.ouvrir(chemin)) {
+        traiterRapport(entree, sortie, console, texte.date);
+    }
+    texte.console = console.str();
+    texte.sortie = sortie.str();
+    return texte;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -220,5 +253,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     traiterRapport(entree, sortie, console, date);
     exiger(!entree.is_open() && !entree.estValide(), "le lecteur est ferme");
     verifier(vente, console.str(), sortie.str(), date);
+
+    const texteRapport standard = rapportParLesFluxStandard(chemin);
+    exiger(standard.console == console.str(), "console identique par les flux standard");
+    exiger(standard.sortie == sortie.str(), "factures identiques par les flux standard");
+    exiger(standard.date == date, "date identique par les flux standard");
     return 0;
 }
