@@ -3,8 +3,8 @@
 #include "facturation/article.h"
 
 #include <cstdint>
-#include <iosfwd>
 #include <deque>
+#include <iosfwd>
 #include <string>
 
 class fichier;

@@ -12,9 +12,7 @@
 namespace {
 
 // toupper takes an unsigned char value (or EOF): a plain char above 127 would be negative.
-char majuscule(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+char majuscule(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 } // namespace
 

@@ -34,7 +34,8 @@ void sommaire::finaliser() {
     }
     const auto n = static_cast<double>(nbFactures);
     moyenneArticles = enSimple(double{moyenneArticles} / n);
-    montantAvantRabais = enSimple((double{montantTotal} + double{totalRabais}) - double{totalTaxes});
+    montantAvantRabais =
+        enSimple((double{montantTotal} + double{totalRabais}) - double{totalTaxes});
     pctMembre = enSimple(double{pctMembre} / n * 100.0);
     pctNonMembre = enSimple(double{pctNonMembre} / n * 100.0);
     pctVip = enSimple(double{pctVip} / n * 100.0);
@@ -48,7 +49,8 @@ std::ostream& operator<<(std::ostream& os, const sommaire& s) {
     }
     os << std::setprecision(2) << std::fixed << std::right;
     os << std::setw(46) << "Sommaire des factures du " << s.date << "\n"
-       << std::setw(56) << "===================================" << "\n\n"
+       << std::setw(56) << "==================================="
+       << "\n\n"
        << std::setw(42) << "Nombre de factures :" << std::setw(14) << s.nbFactures << std::endl;
     os << std::setw(42) << "Moyenne d'article par client :" << std::setw(14)
        << tronquer(double{s.moyenneArticles}) << "\n\n"
@@ -56,8 +58,8 @@ std::ostream& operator<<(std::ostream& os, const sommaire& s) {
        << s.montantAvantRabais << " $\n"
        << std::setw(42) << "Montant total des rabais :" << std::setw(12) << s.totalRabais << " $\n"
        << std::setw(42) << "Montant total des taxes :" << std::setw(12) << s.totalTaxes << " $\n"
-       << std::setw(42) << "Montant total avec rabais et taxes :" << std::setw(12)
-       << s.montantTotal << " $\n\n"
+       << std::setw(42) << "Montant total avec rabais et taxes :" << std::setw(12) << s.montantTotal
+       << " $\n\n"
        << std::setw(42) << "Clients membre :" << std::setw(12) << s.pctMembre << " %\n"
        << std::setw(42) << "Clients VIP :" << std::setw(12) << s.pctVip << " %\n"
        << std::setw(42) << "Clients Non-membre :" << std::setw(12) << s.pctNonMembre << " %\n";

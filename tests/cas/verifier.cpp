@@ -258,9 +258,7 @@ struct execution {
     std::string ecran;
 };
 
-void nonBloquant(int fd) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
+void nonBloquant(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 bool tube(int fds[2]) {
     if (pipe(fds) != 0) {

@@ -12,9 +12,7 @@
 
 namespace {
 
-std::uint32_t bits(float valeur) {
-    return std::bit_cast<std::uint32_t>(valeur);
-}
+std::uint32_t bits(float valeur) { return std::bit_cast<std::uint32_t>(valeur); }
 
 TEST(Facture, ReadsCustomerRecordAndStartsEmpty) {
     lectureVente vente("1001 Jean Tremblay vip 2\n");

@@ -18,9 +18,7 @@
 
 namespace {
 
-std::string blancs(std::size_t n) {
-    return std::string(n, ' ');
-}
+std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
 // Columns debut to fin of a line, counted from 1.
 std::string colonnes(const std::string& ligne, std::size_t debut, std::size_t fin) {

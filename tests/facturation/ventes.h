@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 // A file holding the given text, removed at the end of the test. Its name comes from the running
@@ -33,7 +34,8 @@ public:
             }
         }
         chemin = std::filesystem::temp_directory_path() /
-                 ("vente_" + nomTest + "_" + std::to_string(++compteur) + ".txt");
+                 ("vente_" + std::to_string(getpid()) + "_" + nomTest + "_" +
+                  std::to_string(++compteur) + ".txt");
         std::ofstream sortie(chemin, std::ios::binary);
         sortie << contenu;
     }

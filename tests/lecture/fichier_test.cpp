@@ -30,9 +30,7 @@ std::string absent(const fs::path& nom) {
     return "le fichier \"" + nom.string() + "\" est absent\n";
 }
 
-std::string vide(const fs::path& nom) {
-    return "le fichier \"" + nom.string() + "\" est vide\n";
-}
+std::string vide(const fs::path& nom) { return "le fichier \"" + nom.string() + "\" est vide\n"; }
 
 // A fresh folder per test for files whose content is best shown beside its expectations; the
 // random part keeps two builds running the same test apart.
@@ -77,30 +75,14 @@ struct Lecture {
     std::string ligneConsole; // empty when the extraction succeeds
 };
 
-Lecture mot(std::string valeur) {
-    return {std::move(valeur), ""};
-}
-Lecture entier(std::int32_t valeur) {
-    return {valeur, ""};
-}
-Lecture reel(float valeur) {
-    return {valeur, ""};
-}
-Lecture caractere(char valeur) {
-    return {valeur, ""};
-}
-Lecture motRate() {
-    return {std::string(), erreurMot};
-}
-Lecture entierRate() {
-    return {std::int32_t{0}, erreurEntier};
-}
-Lecture reelRate() {
-    return {0.0F, erreurReel};
-}
-Lecture caractereRate() {
-    return {'\0', erreurCaractere};
-}
+Lecture mot(std::string valeur) { return {std::move(valeur), ""}; }
+Lecture entier(std::int32_t valeur) { return {valeur, ""}; }
+Lecture reel(float valeur) { return {valeur, ""}; }
+Lecture caractere(char valeur) { return {valeur, ""}; }
+Lecture motRate() { return {std::string(), erreurMot}; }
+Lecture entierRate() { return {std::int32_t{0}, erreurEntier}; }
+Lecture reelRate() { return {0.0F, erreurReel}; }
+Lecture caractereRate() { return {'\0', erreurCaractere}; }
 
 struct CasExtraction {
     std::string nom;
@@ -108,9 +90,7 @@ struct CasExtraction {
     std::vector<Lecture> lectures;
 };
 
-void PrintTo(const CasExtraction& cas, std::ostream* os) {
-    *os << cas.nom;
-}
+void PrintTo(const CasExtraction& cas, std::ostream* os) { *os << cas.nom; }
 
 // Extracts into a target that holds something else first, so that a zero left by a failure
 // is seen to be written.

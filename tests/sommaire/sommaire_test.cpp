@@ -21,13 +21,9 @@
 
 namespace {
 
-std::string blancs(std::size_t n) {
-    return std::string(n, ' ');
-}
+std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
-std::uint32_t bits(float valeur) {
-    return std::bit_cast<std::uint32_t>(valeur);
-}
+std::uint32_t bits(float valeur) { return std::bit_cast<std::uint32_t>(valeur); }
 
 std::string imprimer(const sommaire& s) {
     std::ostringstream sortie;
