@@ -8,7 +8,6 @@
 #include <streambuf>
 #include <string>
 #include <system_error>
-#include <type_traits>
 
 namespace {
 
@@ -174,6 +173,9 @@ void lire(std::istream& flux, float& nombre) {
     }
 }
 
+// A character costs little through the standard extraction: it has no direct read of its own.
+void lire(std::istream& flux, char& caractere) { flux >> caractere; }
+
 } // namespace
 
 fichier::fichier(std::ostream& console)
@@ -218,13 +220,8 @@ bool fichier::lectureDirecte() const {
 }
 
 template <typename T> fichier& fichier::extraire(T& cible, const char* attendu) {
-    // A character costs little through the standard extraction: it has no direct read.
-    if constexpr (!std::is_same_v<T, char>) {
-        if (lectureDirecte()) {
-            lire(*this, cible);
-        } else {
-            static_cast<std::istream&>(*this) >> cible;
-        }
+    if (lectureDirecte()) {
+        lire(*this, cible);
     } else {
         static_cast<std::istream&>(*this) >> cible;
     }

@@ -4,6 +4,7 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
 #include "facturation/ventes.h"
+#include "imprime.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +19,12 @@
 
 namespace {
 
-std::string blancs(std::size_t n) { return std::string(n, ' '); }
-
 // Columns debut to fin of a line, counted from 1.
 std::string colonnes(const std::string& ligne, std::size_t debut, std::size_t fin) {
     if (ligne.size() < fin) {
         return "<ligne de " + std::to_string(ligne.size()) + " caracteres>";
     }
     return ligne.substr(debut - 1, fin - debut + 1);
-}
-
-std::vector<std::string> lignes(const std::string& texte) {
-    std::vector<std::string> resultat;
-    std::istringstream flux(texte);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        resultat.push_back(ligne);
-    }
-    return resultat;
-}
-
-template <typename T> std::string imprimer(const T& enregistrement) {
-    std::ostringstream sortie;
-    sortie << enregistrement;
-    return sortie.str();
 }
 
 const std::string regleEgal = "    " + std::string(71, '=');

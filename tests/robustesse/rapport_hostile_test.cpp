@@ -2,6 +2,7 @@
 // ends, the invoice file gets the console text without the reader's error lines, and nothing read
 // is lost or invented. Expected texts are written from the printout's column tables.
 
+#include "imprime.h"
 #include "lecture/fichier.h"
 #include "rapport.h"
 
@@ -56,8 +57,6 @@ Rapport produire(const std::string& vente) {
     rapport.factures = factures.str();
     return rapport;
 }
-
-std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
 // A field of the printout: padded with spaces to its width, never cut.
 std::string aDroite(const std::string& texte, std::size_t largeur) {

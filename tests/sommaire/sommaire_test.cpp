@@ -3,6 +3,7 @@
 
 #include "facturation/facture.h"
 #include "facturation/ventes.h"
+#include "imprime.h"
 #include "sommaire/sommaire.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,7 @@
 
 namespace {
 
-std::string blancs(std::size_t n) { return std::string(n, ' '); }
-
 std::uint32_t bits(float valeur) { return std::bit_cast<std::uint32_t>(valeur); }
-
-std::string imprimer(const sommaire& s) {
-    std::ostringstream sortie;
-    sortie << s;
-    return sortie.str();
-}
-
-std::vector<std::string> lignes(const std::string& texte) {
-    std::vector<std::string> resultat;
-    std::istringstream flux(texte);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        resultat.push_back(ligne);
-    }
-    return resultat;
-}
 
 struct montants {
     std::int32_t nbArticles = 0;
