@@ -1,28 +1,113 @@
-# Installation and packages: a .deb on Linux, a .zip on Windows, each holding the program, the
-# README and the example day.
+# Installation and packages.
+# - Linux, a .deb laid out as Debian lays out its own: the program, its manual page, and in
+#   /usr/share/doc/facturation the user guide, the example day, the copyright and the changelog.
+# - Windows, a .zip holding one folder that runs in place on a double-click: facturation.exe with
+#   the example day beside it (the program works in its current folder), the guide and the
+#   licence, as text files with CRLF line ends.
+
+set(FACTURATION_MAINTENEUR "facturation maintainers <maintainers@facturation-project.org>"
+  CACHE STRING "Maintainer of the packages and signer of the changelog (Name <address>)")
+
+set(dossier_paquet ${PROJECT_BINARY_DIR}/paquet)
+# Read here at configure time: an edit must configure again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/LICENSE)
+
 if(WIN32)
-  # Everything side by side in the unpacked folder.
-  set(dossier_programme .)
-  set(dossier_documents .)
+  install(TARGETS facturation RUNTIME DESTINATION .)
+  install(FILES exemples/vente06-03-12.txt DESTINATION .)
+  configure_file(doc/guide.txt ${dossier_paquet}/guide.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE ${dossier_paquet}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${dossier_paquet}/guide.txt ${dossier_paquet}/LICENSE.txt DESTINATION .)
 else()
   include(GNUInstallDirs)
-  set(dossier_programme ${CMAKE_INSTALL_BINDIR})
-  set(dossier_documents ${CMAKE_INSTALL_DOCDIR})
-endif()
+  find_program(FACTURATION_GZIP gzip REQUIRED)
 
-install(TARGETS facturation RUNTIME DESTINATION ${dossier_programme})
-install(FILES README.md DESTINATION ${dossier_documents})
-install(FILES exemples/vente06-03-12.txt DESTINATION ${dossier_documents}/exemples)
+  # The program is built as Debian builds its own: stack protector, checked string and memory
+  # functions where optimised, relocations read-only once the program is loaded.
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    foreach(cible facturation_lib facturation)
+      target_compile_options(${cible} PRIVATE -fstack-protector-strong)
+      target_compile_definitions(${cible} PRIVATE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    endforeach()
+    target_link_options(facturation PRIVATE LINKER:-z,relro LINKER:-z,now)
+  endif()
+
+  install(TARGETS facturation RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The compiler's identification is of no use in the installed program (Debian strips it too).
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/facturation\"
+    COMMAND_ERROR_IS_FATAL ANY)")
+
+  # gzip -9n: the smallest file, with neither name nor date inside, the same bytes on every build.
+  set(compresses)
+  function(compresser source nom)
+    add_custom_command(OUTPUT ${dossier_paquet}/${nom}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${dossier_paquet}/${nom}
+      COMMAND ${FACTURATION_GZIP} -9nf ${dossier_paquet}/${nom}
+      DEPENDS ${source}
+      VERBATIM)
+    set(compresses ${compresses} ${dossier_paquet}/${nom}.gz PARENT_SCOPE)
+  endfunction()
+
+  # The manual page, once written.
+  if(EXISTS ${PROJECT_SOURCE_DIR}/doc/facturation.1)
+    compresser(${PROJECT_SOURCE_DIR}/doc/facturation.1 facturation.1)
+    install(FILES ${dossier_paquet}/facturation.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+
+  # Debian's changelog: its newest entry must be this version's.
+  file(STRINGS cmake/changelog.in entree LIMIT_COUNT 1)
+  if(NOT entree MATCHES "^facturation \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "cmake/changelog.in: the newest entry is not version ${PROJECT_VERSION}")
+  endif()
+  configure_file(cmake/changelog.in ${dossier_paquet}/changelog.source @ONLY)
+  compresser(${dossier_paquet}/changelog.source changelog)
+
+  compresser(${PROJECT_SOURCE_DIR}/doc/guide.txt guide.txt)
+  add_custom_target(documents_paquet ALL DEPENDS ${compresses})
+
+  # Debian's copyright file in its machine-readable form, from the licence's own text.
+  file(READ LICENSE licence)
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" ligne "${licence}")
+  set(titulaires "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n+" "" texte "${licence}")
+  string(STRIP "${texte}" texte)
+  string(REPLACE "\n\n" "\n.\n" texte "${texte}")
+  string(REPLACE "\n" "\n " texte "${texte}")
+  file(CONFIGURE OUTPUT ${dossier_paquet}/copyright CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: facturation
+Upstream-Contact: @FACTURATION_MAINTENEUR@
+
+Files: *
+Copyright: @titulaires@
+License: Expat
+ @texte@
+" @ONLY)
+
+  install(FILES ${dossier_paquet}/copyright ${dossier_paquet}/changelog.gz
+    ${dossier_paquet}/guide.txt.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES exemples/vente06-03-12.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemples)
+  install(FILES cmake/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME facturation)
+endif()
 
 set(CPACK_PACKAGE_NAME facturation)
 set(CPACK_PACKAGE_VENDOR facturation)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Invoices and daily summary of a small store's sales")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "invoices and daily summary of a small store's sales")
+# Debian shows the lines as they are: each under 80 columns.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "From the date typed by the operator, facturation reads that day's sales file and prints one "
-  "invoice per customer and the day's summary, in French, on the console and into the day's "
-  "invoice file.")
-set(CPACK_PACKAGE_CONTACT "facturation maintainers <maintainers@example.invalid>"
-  CACHE STRING "Maintainer of the packages (name <email>)")
+  "At the end of a store's day, the operator types the date at the console;\n"
+  "facturation reads that day's sales file (one record per customer and the\n"
+  "articles bought), works out each customer's discounts and the two sales\n"
+  "taxes, and prints one invoice per customer, then the day's summary: number\n"
+  "of invoices, amounts before and after discounts, taxes, and the share of\n"
+  "VIP, member and other customers. The invoices and the summary go to the\n"
+  "console and into the day's invoice file. Messages and printouts are in\n"
+  "French.")
+set(CPACK_PACKAGE_CONTACT "${FACTURATION_MAINTENEUR}")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
