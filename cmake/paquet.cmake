@@ -2,8 +2,8 @@
 # - Linux, a .deb laid out as Debian lays out its own: the program, its manual page, and in
 #   /usr/share/doc/facturation the user guide, the example day, the copyright and the changelog.
 # - Windows, a .zip holding one folder that runs in place on a double-click: facturation.exe with
-#   the example day beside it (the program works in its current folder), the guide and the
-#   licence, as text files with CRLF line ends.
+#   the example day beside it (a double-click runs the program in its own folder), the guide and
+#   the licence, every text with CRLF line ends.
 
 set(FACTURATION_MAINTENEUR "facturation maintainers <maintainers@facturation-project.org>"
   CACHE STRING "Maintainer of the packages and signer of the changelog (Name <address>)")
@@ -15,10 +15,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 
 if(WIN32)
   install(TARGETS facturation RUNTIME DESTINATION .)
-  install(FILES exemples/vente06-03-12.txt DESTINATION .)
+  configure_file(exemples/vente06-03-12.txt ${dossier_paquet}/vente06-03-12.txt @ONLY
+    NEWLINE_STYLE CRLF)
   configure_file(doc/guide.txt ${dossier_paquet}/guide.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE ${dossier_paquet}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${dossier_paquet}/guide.txt ${dossier_paquet}/LICENSE.txt DESTINATION .)
+  install(FILES ${dossier_paquet}/vente06-03-12.txt ${dossier_paquet}/guide.txt
+    ${dossier_paquet}/LICENSE.txt DESTINATION .)
 else()
   include(GNUInstallDirs)
   find_program(FACTURATION_GZIP gzip REQUIRED)
