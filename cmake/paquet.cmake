@@ -38,9 +38,11 @@ else()
 
   install(TARGETS facturation RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The compiler's identification is of no use in the installed program (Debian strips it too).
-  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/facturation\"
-    COMMAND_ERROR_IS_FATAL ANY)")
+  if(CMAKE_OBJCOPY)
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/facturation\"
+      COMMAND_ERROR_IS_FATAL ANY)")
+  endif()
 
   # gzip -9n: the smallest file, with neither name nor date inside, the same bytes on every build.
   set(compresses)
@@ -53,7 +55,7 @@ else()
     set(compresses ${compresses} ${dossier_paquet}/${nom}.gz PARENT_SCOPE)
   endfunction()
 
-  # The manual page, once written.
+  # The manual page, installed whenever the tree has one.
   if(EXISTS ${PROJECT_SOURCE_DIR}/doc/facturation.1)
     compresser(${PROJECT_SOURCE_DIR}/doc/facturation.1 facturation.1)
     install(FILES ${dossier_paquet}/facturation.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
