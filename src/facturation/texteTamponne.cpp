@@ -14,7 +14,9 @@ bool texteTamponne::estOrdinaire(const std::ostream& os) {
 }
 
 texteTamponne& texteTamponne::montant(float valeur, std::size_t largeur) {
-    if (!ordinaire) {
+    // NaN and infinities as the stream writes them: C runtimes differ on the sign of a NaN (the
+    // GNU one writes it, the Windows one does not).
+    if (!ordinaire || !std::isfinite(valeur)) {
         return champ(commeLeFlux(valeur), largeur, false);
     }
     // Wide enough for the largest float: 39 digits, a sign and three characters more.
@@ -22,7 +24,7 @@ texteTamponne& texteTamponne::montant(float valeur, std::size_t largeur) {
     char* fin = chiffres;
     // A float times 100 is exact in double (24 bits times the 7 of 100), so rounding it to whole
     // cents, ties to even, gives the two decimals that the stream would write, much faster than
-    // std::to_chars with a precision. NaN and infinities fail the test.
+    // std::to_chars with a precision.
     const double centimes = std::nearbyint(double{valeur} * 100.0);
     if (std::fabs(centimes) < 1e15) {
         if (std::signbit(valeur)) {
