@@ -1,5 +1,5 @@
 #include "facturation/article.h"
-#include "facturation/ventes.h"
+#include "outils/ventes.h"
 #include "lecture/fichier.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
-#include "facturation/ventes.h"
+#include "outils/ventes.h"
 #include "lecture/fichier.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,10 @@
 // not the same locale, and item by item with the manipulators, and the three are compared.
 
 #include "facturation/article.h"
-#include "facturation/calcul.h"
+#include "commun/calcul.h"
 #include "facturation/facture.h"
-#include "facturation/ventes.h"
+#include "facturation/impression.h"
+#include "outils/ventes.h"
 
 #include <gtest/gtest.h>
 

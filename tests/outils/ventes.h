@@ -1,8 +1,7 @@
 #pragma once
 
-// Sales-file fixtures for the record tests: each test writes the few tokens it needs into a
-// temporary file of its own and reads them back through a real reader, whose console messages
-// are kept for inspection.
+// Sales-file fixtures: each test writes the bytes it needs into a temporary file of its own and
+// reads them back through a real reader, whose console messages are kept for inspection.
 
 #include "facturation/article.h"
 #include "facturation/facture.h"
@@ -20,8 +19,8 @@
 #include <unistd.h>
 #include <utility>
 
-// A file holding the given text, removed at the end of the test. Its name comes from the running
-// test, so tests run in parallel processes never share a file.
+// A file holding exactly the given bytes, removed at the end of its scope. Its name comes from the
+// running test and the process, so tests run in parallel processes never share a file.
 class venteTemporaire {
 public:
     explicit venteTemporaire(const std::string& contenu) {
