@@ -3,25 +3,19 @@
 // is lost or invented. Expected texts are written from the printout's column tables.
 
 #include "lecture/fichier.h"
+#include "outils/fichierTemporaire.h"
 #include "outils/imprime.h"
 #include "rapport.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Rapport {
     std::string console;
@@ -31,28 +25,17 @@ struct Rapport {
 
 // Runs the report over a sales file holding exactly these bytes.
 Rapport produire(const std::string& vente) {
-    static int compteur = 0;
-    std::string nom = "facturation-hostile-";
-    for (const char c :
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        nom += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
-    }
-    nom += "-" + std::to_string(getpid()) + "-" + std::to_string(++compteur) + ".txt";
-    const fs::path chemin = fs::temp_directory_path() / nom;
-    std::ofstream(chemin, std::ios::binary) << vente;
-
+    const fichierTemporaire fichierVente(vente);
     std::ostringstream console;
     std::ostringstream factures;
     Rapport rapport;
     {
         fichier entree(console);
-        EXPECT_TRUE(entree.ouvrir(chemin.string())) << console.str();
+        EXPECT_TRUE(entree.ouvrir(fichierVente.nom())) << console.str();
         rapport.date = "date tapee";
         traiterRapport(entree, factures, console, rapport.date);
         EXPECT_FALSE(entree.is_open());
     }
-    std::error_code ignoree;
-    fs::remove(chemin, ignoree);
     rapport.console = console.str();
     rapport.factures = factures.str();
     return rapport;
