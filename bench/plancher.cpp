@@ -83,8 +83,8 @@ bool estLigneArticle(std::string_view ligne) {
 // Whether facturation flushes right after this line (which ends with its '\n').
 bool finDEcriture(std::string_view ligne, std::string_view precedente) {
     if (ligne == "\n") {
-        // C1 after the last article line (or the column rule), and the end of line that the
-        // driver writes after the summary.
+        // The empty line after the last article line (or the column rule), and the end of line that
+        // the driver writes after the summary.
         return estLigneArticle(precedente) || commencePar(precedente, "    ====") ||
                precedente.find("Clients Non-membre :") != std::string_view::npos ||
                commencePar(precedente, "aucune vente pour la journee de ");

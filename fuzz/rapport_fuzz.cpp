@@ -110,8 +110,10 @@ std::string aligne(std::string_view texte, int largeur, bool aGauche) {
 // Widest printouts, in bytes, with every number at its widest: an int32 takes 11 characters, a
 // float in fixed notation with two decimals at most 43
 // ("-340282346638528859811704183484516925440.00"). Words and the date are counted apart.
-//   invoice without its words and date: H1 90, H2 79, H3 15, H4 15, H5 80, H6 27, H8 76, H9 76,
-//   C1 1, C2..C5 417, C7 122, C8 76, C9 57, C10 77, the caller's end of line 1  -> 1209
+//   invoice without its words and date: store and number 90, address and date 79, town 15,
+//   telephone 15, dashes 80, customer 27, column headings 76, rule 76, empty line 1, subtotal
+//   to total 417, units and saving 122, rule 76, thanks 57, rule and form feed 77, the caller's
+//   end of line 1                                                                -> 1209
 //   article line without its description: 4 + 11 + 14 + 11 + 43+1 + 43+1 + 9 + 9+1 + 43+1 + 1
 //                                                                              -> 192
 //   summary without its date: 47 + 58 + 57 + 64 + 353 + 171 + 1                  -> 751

@@ -1,8 +1,9 @@
 #include "rapport.h"
 
+#include "commun/calcul.h"
 #include "facturation/article.h"
-#include "facturation/calcul.h"
 #include "facturation/facture.h"
+#include "facturation/impression.h"
 #include "lecture/fichier.h"
 #include "sommaire/sommaire.h"
 

@@ -1,6 +1,6 @@
 #include "facturation/article.h"
 
-#include "facturation/calcul.h"
+#include "commun/calcul.h"
 #include "lecture/fichier.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 
 class fichier;
@@ -25,6 +24,3 @@ public:
     float prix = 0;
     char selection = '\0';
 };
-
-// One article line of the invoice printout, ended by an end of line with flush.
-std::ostream& operator<<(std::ostream& os, const article& a);

@@ -1,6 +1,6 @@
 #include "facturation/facture.h"
 
-#include "facturation/calcul.h"
+#include "commun/calcul.h"
 #include "lecture/fichier.h"
 
 #include <utility>

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <iosfwd>
 #include <string>
 
 class fichier;
@@ -39,6 +38,3 @@ public:
     // First in, first out: appended at the back, printed from the front.
     std::deque<article> articles;
 };
-
-// The whole invoice, ending with a form feed and no newline: the caller ends the line.
-std::ostream& operator<<(std::ostream& os, const facture& f);

@@ -1,190 +1,31 @@
 #include "lecture/fichier.h"
 
-#include <charconv>
+#include "lecture/lecturesDirectes.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <locale>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <system_error>
 
-namespace {
-
-using traits = std::istream::traits_type;
-constexpr int fin = traits::eof();
-
-// Whitespace of the classic locale.
-bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool chiffre(int c) { return c >= '0' && c <= '9'; }
-
-// What the standard sentry does before an extraction: skips whitespace; false, with the failure
-// set on the stream, when nothing can be read.
-bool preparer(std::istream& flux) {
-    if (!flux.good()) {
-        flux.setstate(std::ios::failbit);
-        return false;
-    }
-    std::streambuf& tampon = *flux.rdbuf();
-    int c = tampon.sgetc();
-    while (c != fin && blanc(c)) {
-        c = tampon.snextc();
-    }
-    if (c == fin) {
-        flux.setstate(std::ios::eofbit | std::ios::failbit);
-        return false;
-    }
-    return true;
-}
-
-// One word: everything up to the next whitespace or the end of the file.
-void lire(std::istream& flux, std::string& mot) {
-    if (!preparer(flux)) {
-        return;
-    }
-    std::streambuf& tampon = *flux.rdbuf();
-    mot.clear();
-    char morceau[64];
-    std::size_t n = 0;
-    int c = tampon.sgetc();
-    while (c != fin && !blanc(c)) {
-        morceau[n++] = traits::to_char_type(c);
-        if (n == sizeof morceau) {
-            mot.append(morceau, n);
-            n = 0;
-        }
-        c = tampon.snextc();
-    }
-    mot.append(morceau, n);
-    if (c == fin) {
-        flux.setstate(std::ios::eofbit);
-    }
-}
-
-// A decimal integer read as a long and then fitted to 32 bits, as the standard extraction does:
-// an optional sign, then digits; no digit, or a value beyond the range, is a failure.
-void lire(std::istream& flux, std::int32_t& entier) {
-    if (!preparer(flux)) {
-        return;
-    }
-    std::streambuf& tampon = *flux.rdbuf();
-    int c = tampon.sgetc();
-    const bool negatif = c == '-';
-    if (c == '-' || c == '+') {
-        c = tampon.snextc();
-    }
-    constexpr std::uint64_t limiteLong = 9223372036854775807ULL; // LONG_MAX on 64 bits
-    const std::uint64_t maximum = negatif ? limiteLong + 1 : limiteLong;
-    std::uint64_t valeur = 0;
-    bool unChiffre = false;
-    bool depasse = false;
-    while (c != fin && chiffre(c)) {
-        const auto d = static_cast<std::uint64_t>(c - '0');
-        unChiffre = true;
-        if (valeur > maximum / 10 || valeur * 10 > maximum - d) {
-            depasse = true;
-        } else {
-            valeur = valeur * 10 + d;
-        }
-        c = tampon.snextc();
-    }
-    std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
-    if (!unChiffre || depasse || valeur > (negatif ? 2147483648ULL : 2147483647ULL)) {
-        etat |= std::ios::failbit;
-    } else {
-        entier = negatif ? static_cast<std::int32_t>(-static_cast<std::int64_t>(valeur))
-                         : static_cast<std::int32_t>(valeur);
-    }
-    if (etat != std::ios::goodbit) {
-        flux.setstate(etat);
-    }
-}
-
-// A decimal number: the characters that the standard extraction gathers (an optional sign,
-// digits with one point, an exponent once a digit has been seen), converted as it converts them.
-void lire(std::istream& flux, float& nombre) {
-    if (!preparer(flux)) {
-        return;
-    }
-    std::streambuf& tampon = *flux.rdbuf();
-    std::string texte;
-    int c = tampon.sgetc();
-    if (c == '+' || c == '-') {
-        texte += traits::to_char_type(c);
-        c = tampon.snextc();
-    }
-    bool mantisse = false;
-    // Leading zeros count as one.
-    while (c == '0') {
-        if (!mantisse) {
-            texte += '0';
-            mantisse = true;
-        }
-        c = tampon.snextc();
-    }
-    bool point = false;
-    bool exposant = false;
-    while (c != fin) {
-        if (chiffre(c)) {
-            texte += traits::to_char_type(c);
-            mantisse = true;
-        } else if (c == '.' && !point && !exposant) {
-            texte += '.';
-            point = true;
-        } else if ((c == 'e' || c == 'E') && !exposant && mantisse) {
-            texte += 'e';
-            exposant = true;
-            c = tampon.snextc();
-            if (c == fin) {
-                break;
-            }
-            if (c != '+' && c != '-') {
-                continue;
-            }
-            texte += traits::to_char_type(c);
-        } else {
-            break;
-        }
-        c = tampon.snextc();
-    }
-    std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
-
-    // std::from_chars rounds as the standard conversion does. What it does not take whole (a
-    // plus sign, an incomplete exponent, a value out of range) goes through the standard
-    // extraction of the same characters, which refuses text left over and infinities.
-    const char* debut = texte.data();
-    const char* finTexte = debut + texte.size();
-    float valeur = 0;
-    const auto [arret, erreur] = std::from_chars(debut, finTexte, valeur);
-    if (erreur == std::errc{} && arret == finTexte) {
-        nombre = valeur;
-    } else {
-        std::istringstream seul(texte);
-        seul.imbue(std::locale::classic());
-        if (seul >> valeur) {
-            nombre = valeur;
-        } else {
-            etat |= std::ios::failbit;
-        }
-    }
-    if (etat != std::ios::goodbit) {
-        flux.setstate(etat);
-    }
-}
-
-// A character costs little through the standard extraction: it has no direct read of its own.
-void lire(std::istream& flux, char& caractere) { flux >> caractere; }
-
-} // namespace
-
 fichier::fichier(std::ostream& console)
-    : console(console), classique(getloc() == std::locale::classic()) {}
+    : console(console), classique(getloc() == std::locale::classic()) {
+    register_callback(&fichier::suivreLocale, 0);
+}
+
+void fichier::suivreLocale(std::ios_base::event quoi, std::ios_base& flux, int) {
+    // std::ios_base is a virtual base: only dynamic_cast reaches the reader, and it finds none
+    // while the reader is being destroyed.
+    if (auto* lecteur = dynamic_cast<fichier*>(&flux)) {
+        // copyfmt replaces the callbacks by the other stream's: the reader then keeps to the
+        // standard extractions, whatever locale comes after.
+        lecteur->classique = quoi == imbue_event && flux.getloc() == std::locale::classic();
+    }
+}
 
 bool fichier::ouvrir(std::string nom) {
     // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
     open(nom);
-    classique = getloc() == std::locale::classic();
     // A folder opens on some systems but can never be read: it is no sales file.
     std::error_code ignoree;
     if (!fail() && std::filesystem::is_directory(nom, ignoree)) {
@@ -210,10 +51,9 @@ void fichier::fermer() {
     valide = false;
 }
 
-// The reader in the state the program always leaves it in: classic locale, decimal, whitespace
-// skipped, no width, no tied stream, no exceptions. The direct reads above then do what the
-// standard extractions do, character for character, without the locale lookups, sentries and
-// string round trips that made reading a big day cost as much as printing it.
+// The reader in the state the program always leaves it in, where the direct reads do what the
+// standard extractions do: classic locale, decimal, whitespace skipped, no width, no tied stream,
+// no exceptions.
 bool fichier::lectureDirecte() const {
     return classique && (flags() & (skipws | basefield)) == (skipws | dec) && width() == 0 &&
            tie() == nullptr && exceptions() == goodbit;
@@ -221,7 +61,7 @@ bool fichier::lectureDirecte() const {
 
 template <typename T> fichier& fichier::extraire(T& cible, const char* attendu) {
     if (lectureDirecte()) {
-        lire(*this, cible);
+        lecturesDirectes::lire(*this, cible);
     } else {
         static_cast<std::istream&>(*this) >> cible;
     }

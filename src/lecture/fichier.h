@@ -29,9 +29,12 @@ private:
     template <typename T> fichier& extraire(T& cible, const char* attendu);
     bool lectureDirecte() const;
 
+    // Keeps classique up to date when a locale is set on the reader.
+    static void suivreLocale(std::ios_base::event quoi, std::ios_base& flux, int);
+
     std::ostream& console;
     bool valide = false;
     // Whether the reader has the classic locale, whose whitespace and digits the direct reads
-    // know; looked at on construction and on each opening (nothing imbues the reader).
+    // know.
     bool classique;
 };

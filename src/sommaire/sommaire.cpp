@@ -1,6 +1,6 @@
 #include "sommaire/sommaire.h"
 
-#include "facturation/calcul.h"
+#include "commun/calcul.h"
 #include "facturation/facture.h"
 
 #include <iomanip>

@@ -1,6 +1,6 @@
 #include "facturation/article.h"
-#include "facturation/ventes.h"
 #include "lecture/fichier.h"
+#include "outils/ventes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct casMontants {
     float total;
 };
 
-// Values chosen so that every amount is exact in float.
+// Each amount worked out in decimal; the float nearest it is what the article holds.
 const casMontants montants[] = {
     {"vipSelection", vip, "1234 Marteau 2 10.00 s\n", 20.0f, 0.25f, 15.0f},
     {"membreSansMarque", membre, "17 Vis 3 5.00 n\n", 15.0f, 0.1f, 13.5f},
@@ -43,9 +43,9 @@ TEST_P(ArticleMontants, DiscountFollowsCategoryAndMark) {
     lectureVente vente(c.ligne);
     const article a(vente.lecteur, c.categorie);
 
-    EXPECT_FLOAT_EQ(a.sousTotal, c.sousTotal);
+    EXPECT_EQ(a.sousTotal, c.sousTotal);
     EXPECT_EQ(a.tauxRabais, c.taux);
-    EXPECT_FLOAT_EQ(a.total, c.total);
+    EXPECT_EQ(a.total, c.total);
     EXPECT_TRUE(vente.lecteur.estValide());
     EXPECT_EQ(vente.messages.str(), "");
 }
@@ -140,30 +140,31 @@ struct casLecture {
     float prix;
     char selection;
     float sousTotal;
+    float total; // a member's 10 % off the subtotal
     const char* messages;
 };
 
 // A failed field is left at zero and so is every later one, each with its own line.
 const casLecture lectures[] = {
-    {"numeroIllisible", "Gomme 2 1.50 s\n", 0, "", 0, 0.0f, '\0', 0.0f,
+    {"numeroIllisible", "Gomme 2 1.50 s\n", 0, "", 0, 0.0f, '\0', 0.0f, 0.0f,
      "erreur 1 attendu entier\n"
      "erreur 1 attendu serie de charactere\n"
      "erreur 1 attendu entier\n"
      "erreur 1 attendu naturel\n"
      "erreur 1 attendu charactere\n"},
-    {"descriptionAbsente", "7\n", 7, "", 0, 0.0f, '\0', 0.0f,
+    {"descriptionAbsente", "7\n", 7, "", 0, 0.0f, '\0', 0.0f, 0.0f,
      "erreur 1 attendu serie de charactere\n"
      "erreur 1 attendu entier\n"
      "erreur 1 attendu naturel\n"
      "erreur 1 attendu charactere\n"},
-    {"descriptionDeDeuxMots", "7 Gomme blanche 2 1.50 s\n", 7, "Gomme", 0, 0.0f, '\0', 0.0f,
+    {"descriptionDeDeuxMots", "7 Gomme blanche 2 1.50 s\n", 7, "Gomme", 0, 0.0f, '\0', 0.0f, 0.0f,
      "erreur 1 attendu entier\n"
      "erreur 1 attendu naturel\n"
      "erreur 1 attendu charactere\n"},
-    {"prixIllisible", "7 Gomme 2 x.50 s\n", 7, "Gomme", 2, 0.0f, '\0', 0.0f,
+    {"prixIllisible", "7 Gomme 2 x.50 s\n", 7, "Gomme", 2, 0.0f, '\0', 0.0f, 0.0f,
      "erreur 1 attendu naturel\n"
      "erreur 1 attendu charactere\n"},
-    {"marqueAbsente", "7 Gomme 2 1.50", 7, "Gomme", 2, 1.5f, '\0', 3.0f,
+    {"marqueAbsente", "7 Gomme 2 1.50", 7, "Gomme", 2, 1.5f, '\0', 3.0f, 2.7f,
      "erreur 1 attendu charactere\n"},
 };
 
@@ -182,7 +183,7 @@ TEST_P(ArticleLecture, FailedFieldAndLaterOnesAreZero) {
     EXPECT_EQ(a.sousTotal, c.sousTotal);
     // The NUL mark is no selection: a member's plain rate.
     EXPECT_EQ(a.tauxRabais, 0.1f);
-    EXPECT_FLOAT_EQ(a.total, c.sousTotal - 0.1f * c.sousTotal);
+    EXPECT_EQ(a.total, c.total);
     EXPECT_FALSE(vente.lecteur.estValide());
     EXPECT_EQ(vente.messages.str(), c.messages);
 }

@@ -1,7 +1,7 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
-#include "facturation/ventes.h"
 #include "lecture/fichier.h"
+#include "outils/ventes.h"
 
 #include <gtest/gtest.h>
 
@@ -102,21 +102,21 @@ TEST(Facture, AddsArticlesInOrderAndCountsUnits) {
     EXPECT_EQ(f.articles[0].numero, 17);
     EXPECT_EQ(f.articles[1].numero, 18);
     EXPECT_EQ(f.nbArticles, 7);
-    // 13.50 + 3.20, and 1.50 + 0.80 saved.
-    EXPECT_FLOAT_EQ(f.sousTotal, 16.7f);
-    EXPECT_FLOAT_EQ(f.epargne, 2.3f);
+    // 13.50 + 3.20, and 1.50 + 0.80 saved: each sum rounds to the float nearest its decimal.
+    EXPECT_EQ(f.sousTotal, 16.7f);
+    EXPECT_EQ(f.epargne, 2.3f);
 }
 
-TEST(Facture, SavingIsTheArticlesSubtotalsLessTheInvoiceSubtotal) {
+// The saving adds each article's rate times its subtotal: 20 % of 25.50, 25 % of 20.00 and 20 %
+// of 39.99 (3 times the float nearest 13.33) make 18.098, and the invoice's subtotal is what is
+// left of the 85.49: 67.392, each the float nearest.
+TEST(Facture, SavingAddsEachArticlesDiscount) {
     const facture f = lireFacture("1001 Jean Tremblay vip 3\n"
                                   "1 Scie 1 25.50 n\n"
                                   "2 Marteau 2 10.00 s\n"
                                   "3 Niveau 3 13.33 n\n");
-    double avantRabais = 0;
-    for (const article& a : f.articles) {
-        avantRabais += a.sousTotal;
-    }
-    EXPECT_NEAR(f.epargne, avantRabais - f.sousTotal, 1e-5);
+    EXPECT_EQ(f.epargne, 18.098f);
+    EXPECT_EQ(f.sousTotal, 67.392f);
 }
 
 TEST(Facture, NoArticleGivesZeroAmounts) {

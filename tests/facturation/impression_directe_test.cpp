@@ -5,10 +5,11 @@
 // printed on a usual stream, on a stream with a locale equal in behaviour to the classic one but
 // not the same locale, and item by item with the manipulators, and the three are compared.
 
+#include "commun/calcul.h"
 #include "facturation/article.h"
-#include "facturation/calcul.h"
 #include "facturation/facture.h"
-#include "facturation/ventes.h"
+#include "facturation/impression.h"
+#include "outils/ventes.h"
 
 #include <gtest/gtest.h>
 

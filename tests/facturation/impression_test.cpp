@@ -3,8 +3,9 @@
 
 #include "facturation/article.h"
 #include "facturation/facture.h"
-#include "facturation/ventes.h"
-#include "imprime.h"
+#include "facturation/impression.h"
+#include "outils/imprime.h"
+#include "outils/ventes.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ struct casLigne {
 };
 
 // Pieces of a line, in the columns 1-4, 5-12, 13-26, from 27 the quantity, then the price (9),
-// "$", the subtotal (9), "$", the selection (9), the rate (9), "%", the total (8), "$".
+// "$", the subtotal (9), "$", the selection (9), the rate (9), "%", the total (8), "$". A longer
+// item pushes the rest of the line to the right.
 std::string joindre(std::initializer_list<const char*> morceaux) {
     std::string ligne;
     for (const char* morceau : morceaux) {
@@ -52,6 +54,9 @@ const casLigne lignesArticle[] = {
     {"vipSelection", 2, "1234 Marteau 2 10.00 s",
      joindre({"    ", "1234    ", "Marteau       ", "2", "    10.00", "$", "    20.00", "$",
               "      oui", "       25", "%", "   15.00", "$"})},
+    {"vipSansMarque", 2, "5678 Scie 1 25.50 n",
+     joindre({"    ", "5678    ", "Scie          ", "1", "    25.50", "$", "    25.50", "$",
+              "      non", "       20", "%", "   20.40", "$"})},
     {"membreSansMarque", 1, "17 Vis 3 5.00 n",
      joindre({"    ", "17      ", "Vis           ", "3", "     5.00", "$", "    15.00", "$",
               "      non", "       10", "%", "   13.50", "$"})},
@@ -109,139 +114,92 @@ void verifierColonnes(const std::string& ligne, const std::vector<casColonnes>& 
     }
 }
 
-TEST(LigneArticleColonnes, VipLineHasEachItemAtItsColumns) {
-    const std::string texte = imprimer(lireArticle("1234 Marteau 2 10.00 s", 2));
-    ASSERT_EQ(texte.back(), '\n');
-    const std::string ligne = texte.substr(0, texte.size() - 1);
-    EXPECT_EQ(ligne.size(), 75u);
-    verifierColonnes(ligne, {{1, 4, "    "},
-                             {5, 12, "1234    "},
-                             {13, 26, "Marteau       "},
-                             {27, 27, "2"},
-                             {28, 31, "    "},
-                             {32, 36, "10.00"},
-                             {37, 37, "$"},
-                             {38, 41, "    "},
-                             {42, 46, "20.00"},
-                             {47, 47, "$"},
-                             {48, 53, "      "},
-                             {54, 56, "oui"},
-                             {57, 63, "       "},
-                             {64, 65, "25"},
-                             {66, 66, "%"},
-                             {67, 69, "   "},
-                             {70, 74, "15.00"},
-                             {75, 75, "$"}});
-}
-
-TEST(LigneArticleColonnes, TwoDigitQuantityShiftsTheRestOneColumn) {
-    const std::string texte = imprimer(lireArticle("5 Clou 12 0.25 n", 0));
-    const std::string ligne = texte.substr(0, texte.size() - 1);
-    EXPECT_EQ(ligne.size(), 76u);
-    verifierColonnes(ligne, {{27, 28, "12"},
-                             {34, 37, "0.25"},
-                             {38, 38, "$"},
-                             {48, 48, "$"},
-                             {55, 57, "non"},
-                             {66, 66, "0"},
-                             {67, 67, "%"},
-                             {72, 75, "3.00"},
-                             {76, 76, "$"}});
-}
-
-TEST(LigneArticleColonnes, LongDescriptionTouchesTheQuantity) {
-    const struct {
-        const char* vente;
-        const char* colonnes13a;
-    } cas[] = {
-        {"42 Tournevis-plat 3 4.00 s", "Tournevis-plat3 "},
-        {"3 Cle-a-molette-12 1 7.00 s", "Cle-a-molette-121 "},
-    };
-    for (const auto& c : cas) {
-        const std::string ligne = imprimer(lireArticle(c.vente, 1));
-        const std::string attendu = c.colonnes13a;
-        EXPECT_EQ(colonnes(ligne, 13, 12 + attendu.size()), attendu);
+// The line of a table case, with its newline.
+std::string ligneAttendue(const char* nom) {
+    for (const casLigne& c : lignesArticle) {
+        if (std::string(c.nom) == nom) {
+            return c.attendu + "\n";
+        }
     }
-}
-
-TEST(LigneArticleColonnes, SixDigitTotalPushesItsDollarToColumn76) {
-    const std::string ligne = imprimer(lireArticle("6 Piano 1 123456.00 n", 0));
-    verifierColonnes(ligne, {{67, 75, "123456.00"}, {76, 76, "$"}, {77, 77, "\n"}});
+    ADD_FAILURE() << "no article line " << nom;
+    return {};
 }
 
 // ---------------------------------------------------------------- invoices
 
-const std::string h3a5 =
+// The address lines under the store's name, and the rule under them.
+const std::string adresse =
     std::string("Valbrisant, Qc\n") + "(555) 555-0134\n" + std::string(79, '-') + "\n";
-const std::string h8 =
+const std::string titresColonnes =
     "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n";
 const std::string merci = blancs(21) + "Merci d'avoir magasine chez Bonprix\n";
 
-TEST(FactureImpression, WholeInvoiceWithTwoArticles) {
-    const facture f = lireFacture("1001 Jean Tremblay vip 2\n"
-                                  "1234 Marteau 2 10.00 s\n"
-                                  "5678 Scie 1 25.50 n\n",
-                                  "06-03-12", 1);
+// A whole invoice from the texts of its fields, each already in its field's width.
+struct champsFacture {
+    std::string numero;
+    std::string client; // customer number field and names
+    std::string articles;
+    std::string sousTotal, tps, tvq, total; // in 15 columns
+    std::string nbArticles;                 // in 4
+    std::string epargne;                    // in 8
+};
+
+std::string factureAttendue(const champsFacture& c) {
     // clang-format off
-    const std::string attendu =
-        "Magasin chez Bonprix" + blancs(50) + "   No : " + "1" + "\n" +
-        "4120 blv. Berthier" + blancs(51) + " 06-03-12" + "\n" +
-        h3a5 +
-        "Client : " + "1001" + blancs(11) + "Jean Tremblay" + "\n" +
-        "\n" +
-        h8 +
-        regleEgal + "\n" +
-        "    1234    Marteau       2    10.00$    20.00$      oui       25%   15.00$\n" +
-        "    5678    Scie          1    25.50$    25.50$      non       20%   20.40$\n" +
-        "\n" +
-        blancs(46) + "sous-total : " + blancs(10) + "35.40" + "$\n" +
-        blancs(53) + "tps : " + blancs(11) + "1.77" + "$\n" +
-        blancs(53) + "tvq : " + blancs(11) + "3.16" + "$\n" +
-        blancs(51) + "total : " + blancs(10) + "40.33" + "$\n" +
-        "\n" +
-        " Nb. d'article sur la facture : " + "   3" + "   Aujourd'hui, vous avez epargne " + "   10.10" + "$\n" +
-        regleEgal + "\n" +
-        merci +
-        regleEgal + "\n" +
-        "\f";
+    return "Magasin chez Bonprix" + blancs(50) + "   No : " + c.numero + "\n" +
+           "4120 blv. Berthier" + blancs(51) + " 06-03-12" + "\n" +
+           adresse +
+           "Client : " + c.client + "\n" +
+           "\n" +
+           titresColonnes +
+           regleEgal + "\n" +
+           c.articles +
+           "\n" +
+           blancs(46) + "sous-total : " + c.sousTotal + "$\n" +
+           blancs(53) + "tps : " + c.tps + "$\n" +
+           blancs(53) + "tvq : " + c.tvq + "$\n" +
+           blancs(51) + "total : " + c.total + "$\n" +
+           "\n" +
+           " Nb. d'article sur la facture : " + c.nbArticles + "   Aujourd'hui, vous avez epargne " + c.epargne + "$\n" +
+           regleEgal + "\n" +
+           merci +
+           regleEgal + "\n" +
+           "\f";
     // clang-format on
-    EXPECT_EQ(imprimer(f), attendu);
 }
 
-TEST(FactureImpression, WholeInvoiceWithoutArticles) {
-    const facture f = lireFacture("2002 Marie Gagnon client 0\n", "06-03-12", 12);
-    // clang-format off
-    const std::string attendu =
-        "Magasin chez Bonprix" + blancs(50) + "   No : " + "12" + "\n" +
-        "4120 blv. Berthier" + blancs(51) + " 06-03-12" + "\n" +
-        h3a5 +
-        "Client : " + "2002" + blancs(11) + "Marie Gagnon" + "\n" +
-        "\n" +
-        h8 +
-        regleEgal + "\n" +
-        "\n" +
-        blancs(46) + "sous-total : " + blancs(11) + "0.00" + "$\n" +
-        blancs(53) + "tps : " + blancs(11) + "0.00" + "$\n" +
-        blancs(53) + "tvq : " + blancs(11) + "0.00" + "$\n" +
-        blancs(51) + "total : " + blancs(11) + "0.00" + "$\n" +
-        "\n" +
-        " Nb. d'article sur la facture : " + "   0" + "   Aujourd'hui, vous avez epargne " + "    0.00" + "$\n" +
-        regleEgal + "\n" +
-        merci +
-        regleEgal + "\n" +
-        "\f";
-    // clang-format on
-    EXPECT_EQ(imprimer(f), attendu);
+const char* const venteDeDeuxArticles = "1001 Jean Tremblay vip 2\n"
+                                        "1234 Marteau 2 10.00 s\n"
+                                        "5678 Scie 1 25.50 n\n";
+
+// 15.00 + 20.40, then 5 % and 8.5 % of taxes; 5.00 + 5.10 saved.
+const std::string factureDeDeuxArticles = factureAttendue(
+    {"1", "1001" + blancs(11) + "Jean Tremblay",
+     ligneAttendue("vipSelection") + ligneAttendue("vipSansMarque"), blancs(10) + "35.40",
+     blancs(11) + "1.77", blancs(11) + "3.16", blancs(10) + "40.33", "   3", "   10.10"});
+
+TEST(FactureImpression, WholeInvoice) {
+    const struct {
+        const char* nom;
+        const char* vente;
+        std::int32_t numero;
+        std::string attendu;
+    } cas[] = {
+        {"deux articles", venteDeDeuxArticles, 1, factureDeDeuxArticles},
+        {"sans article", "2002 Marie Gagnon client 0\n", 12,
+         factureAttendue({"12", "2002" + blancs(11) + "Marie Gagnon", "", blancs(11) + "0.00",
+                          blancs(11) + "0.00", blancs(11) + "0.00", blancs(11) + "0.00", "   0",
+                          "    0.00"})},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(imprimer(lireFacture(c.vente, "06-03-12", c.numero)), c.attendu) << c.nom;
+    }
 }
 
 TEST(FactureImpression, LinesAtTheirColumns) {
-    const facture f = lireFacture("1001 Jean Tremblay vip 2\n"
-                                  "1234 Marteau 2 10.00 s\n"
-                                  "5678 Scie 1 25.50 n\n",
-                                  "06-03-12", 1);
-    const std::vector<std::string> l = lignes(imprimer(f));
+    const std::vector<std::string> l = lignes(imprimer(lireFacture(venteDeDeuxArticles)));
     ASSERT_EQ(l.size(), 22u);
-    // H1, H2, H6.
+    // The store's name and the invoice number, the address and the date, the customer.
     verifierColonnes(l[0], {{1, 20, "Magasin chez Bonprix"},
                             {21, 73, blancs(53).c_str()},
                             {74, 78, "No : "},
@@ -250,7 +208,7 @@ TEST(FactureImpression, LinesAtTheirColumns) {
         l[1], {{1, 18, "4120 blv. Berthier"}, {19, 70, blancs(52).c_str()}, {71, 78, "06-03-12"}});
     verifierColonnes(l[5],
                      {{1, 9, "Client : "}, {10, 24, "1001           "}, {25, 37, "Jean Tremblay"}});
-    // H8: the heading over the article columns.
+    // The headings over the article columns, and their rule.
     EXPECT_EQ(l[7].size(), 75u);
     verifierColonnes(l[7], {{5, 11, "No.Art."},
                             {13, 23, "Description"},
@@ -261,23 +219,23 @@ TEST(FactureImpression, LinesAtTheirColumns) {
                             {63, 68, "Rabais"},
                             {71, 75, "Total"}});
     EXPECT_EQ(l[8].size(), 75u);
-    // C2 to C5.
+    // The subtotal, the two taxes and the total.
     verifierColonnes(l[12], {{47, 59, "sous-total : "}, {70, 74, "35.40"}, {75, 75, "$"}});
     verifierColonnes(l[13], {{54, 59, "tps : "}, {71, 74, "1.77"}, {75, 75, "$"}});
     verifierColonnes(l[14], {{54, 59, "tvq : "}, {71, 74, "3.16"}, {75, 75, "$"}});
     verifierColonnes(l[15], {{52, 59, "total : "}, {70, 74, "40.33"}, {75, 75, "$"}});
-    // C7.
+    // The count of units and the saving.
     EXPECT_EQ(l[17].size(), 79u);
     verifierColonnes(l[17], {{1, 32, " Nb. d'article sur la facture : "},
                              {33, 36, "   3"},
                              {37, 70, "   Aujourd'hui, vous avez epargne "},
                              {71, 78, "   10.10"},
                              {79, 79, "$"}});
-    // C9: 21 spaces, then the thanks from column 22 to 56.
+    // The thanks: 21 spaces, then the text from column 22 to 56.
     verifierColonnes(
         l[19], {{1, 21, blancs(21).c_str()}, {22, 56, "Merci d'avoir magasine chez Bonprix"}});
     EXPECT_EQ(l[19].size(), 56u);
-    // C8, C10, then the form feed alone on the line that the caller ends.
+    // The rules around the thanks, then the form feed alone on the line that the caller ends.
     EXPECT_EQ(l[18], regleEgal);
     EXPECT_EQ(l[20], regleEgal);
     EXPECT_EQ(l[21], "\f");
@@ -327,23 +285,12 @@ TEST(FactureImpression, InvoiceNumberFollowsTheLabel) {
 
 // ---------------------------------------------------------------- stream state
 
-const char* const venteDeDeuxArticles = "1001 Jean Tremblay vip 2\n"
-                                        "1234 Marteau 2 10.00 s\n"
-                                        "5678 Scie 1 25.50 n\n";
-
-TEST(FactureFlux, SameInvoiceTwiceGivesTheSameText) {
+// On one stream, after the caller's end of line, the second copy begins on the next line.
+TEST(FactureFlux, PrintedTwiceOnOneStreamGivesTwoCopies) {
     const facture f = lireFacture(venteDeDeuxArticles);
-    std::ostringstream console;
-    std::ostringstream fichierFacture;
-    console << f;
-    fichierFacture << f;
-    EXPECT_EQ(console.str(), fichierFacture.str());
-    EXPECT_EQ(f.articles.size(), 2u);
-
-    // On one stream, after the caller's end of line, the second copy begins on the next line.
     std::ostringstream deuxFois;
     deuxFois << f << std::endl << f << std::endl;
-    EXPECT_EQ(deuxFois.str(), console.str() + "\n" + console.str() + "\n");
+    EXPECT_EQ(deuxFois.str(), factureDeDeuxArticles + "\n" + factureDeDeuxArticles + "\n");
 }
 
 // Whatever a caller left on the stream (a pending width included), the text is the same.
@@ -352,12 +299,10 @@ void deformer(std::ostream& os) {
 }
 
 TEST(FactureFlux, EarlierSettingsDoNotChangeTheText) {
-    const facture f = lireFacture(venteDeDeuxArticles);
-    const std::string attendu = imprimer(f);
     std::ostringstream sortie;
     deformer(sortie);
-    sortie << f;
-    EXPECT_EQ(sortie.str(), attendu);
+    sortie << lireFacture(venteDeDeuxArticles);
+    EXPECT_EQ(sortie.str(), factureDeDeuxArticles);
 }
 
 TEST(FactureFlux, EarlierSettingsDoNotChangeAnArticleLine) {
@@ -365,8 +310,7 @@ TEST(FactureFlux, EarlierSettingsDoNotChangeAnArticleLine) {
     std::ostringstream sortie;
     deformer(sortie);
     sortie << a;
-    EXPECT_EQ(sortie.str(),
-              "    1234    Marteau       2    10.00$    20.00$      oui       25%   15.00$\n");
+    EXPECT_EQ(sortie.str(), ligneAttendue("vipSelection"));
 }
 
 void verifierEtatApresImpression(const std::ostream& os) {

@@ -1,13 +1,11 @@
 #include "lecture/fichier.h"
+#include "outils/fichierTemporaire.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -31,38 +29,6 @@ std::string absent(const fs::path& nom) {
 }
 
 std::string vide(const fs::path& nom) { return "le fichier \"" + nom.string() + "\" est vide\n"; }
-
-// A fresh folder per test for files whose content is best shown beside its expectations; the
-// random part keeps two builds running the same test apart.
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::string nom = "facturation-lecture-";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        for (const char c : std::string(test->test_suite_name()) + "-" + test->name()) {
-            nom += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-        }
-        nom += "-" + std::to_string(std::random_device{}());
-        chemin = fs::temp_directory_path() / nom;
-        fs::create_directories(chemin);
-    }
-    ~DossierTemporaire() {
-        std::error_code ignoree;
-        fs::remove_all(chemin, ignoree);
-    }
-    DossierTemporaire(const DossierTemporaire&) = delete;
-    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-
-    // Written in binary so that the bytes are exactly those given, line ends included.
-    fs::path ecrire(const std::string& nom, const std::string& contenu) const {
-        const fs::path fichierEcrit = chemin / nom;
-        std::ofstream(fichierEcrit, std::ios::binary) << contenu;
-        return fichierEcrit;
-    }
-
-private:
-    fs::path chemin;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Typed extractions
@@ -119,12 +85,10 @@ class Extraction : public ::testing::TestWithParam<CasExtraction> {};
 
 TEST_P(Extraction, ValeursValiditeEtLignesDErreur) {
     const CasExtraction& cas = GetParam();
-    DossierTemporaire dossier;
-    const fs::path nom = dossier.ecrire("vente.txt", cas.contenu);
-
+    const fichierTemporaire vente(cas.contenu);
     std::ostringstream console;
     fichier entree(console);
-    ASSERT_TRUE(entree.ouvrir(nom.string()));
+    ASSERT_TRUE(entree.ouvrir(vente.nom()));
 
     std::string consoleAttendue;
     bool valideAttendu = true;
@@ -191,23 +155,33 @@ const CasExtraction casExtraction[] = {
 INSTANTIATE_TEST_SUITE_P(Lecture, Extraction, ::testing::ValuesIn(casExtraction),
                          [](const auto& info) { return info.param.nom; });
 
-TEST(LectureValidite, UneExtractionReussieApresUnEchecNeLaRendPas) {
-    DossierTemporaire dossier;
-    const fs::path nom = dossier.ecrire("vente.txt", "abc 12\n");
+// Validity, once lost, comes back with the next successful open, and only then.
+TEST(LectureValidite, RendueParUneOuvertureReussieSeulement) {
+    const fs::path vente = donnees / "vente-crlf.txt";
     std::ostringstream console;
     fichier entree(console);
-    ASSERT_TRUE(entree.ouvrir(nom.string()));
-
+    ASSERT_TRUE(entree.ouvrir(vente.string()));
+    std::string texte;
     std::int32_t nombre = 77;
-    entree >> nombre;
+    entree >> texte >> nombre; // fails on the second header word
     ASSERT_FALSE(entree.estValide());
+
     // With the stream's own error state cleared, the next extraction succeeds...
     entree.clear();
-    std::string texte;
     entree >> texte;
-    EXPECT_EQ(texte, "abc");
-    // ...but only the next successful open makes the reader valid again.
+    EXPECT_EQ(texte, "des");
+    // ...but the reader stays not valid, closed as well.
     EXPECT_FALSE(entree.estValide());
+    entree.fermer();
+    EXPECT_FALSE(entree.is_open());
+    EXPECT_FALSE(entree.estValide());
+
+    // The next successful open clears the stream's error state too.
+    EXPECT_TRUE(entree.ouvrir(vente.string()));
+    EXPECT_TRUE(entree.estValide());
+    entree >> texte;
+    EXPECT_EQ(texte, "Rapport");
+    EXPECT_TRUE(entree.estValide());
     EXPECT_EQ(console.str(), erreurEntier);
 }
 
@@ -298,29 +272,6 @@ TEST(LectureOuverture, AucunMessageSurLaSortieStandard) {
     std::cout.rdbuf(ancien);
     EXPECT_EQ(ecran.str(), "");
     EXPECT_EQ(console.str(), absent(donnees / "manquant.txt") + erreurEntier);
-}
-
-TEST(LectureOuverture, RouvrirApresFermerRelitDepuisLeDebut) {
-    const fs::path vente = donnees / "vente-crlf.txt";
-    std::ostringstream console;
-    fichier entree(console);
-    ASSERT_TRUE(entree.ouvrir(vente.string()));
-    std::string texte;
-    std::int32_t nombre = 0;
-    entree >> texte >> nombre; // fails on the second header word
-    ASSERT_FALSE(entree.estValide());
-
-    entree.fermer();
-    EXPECT_FALSE(entree.is_open());
-    EXPECT_FALSE(entree.estValide());
-
-    // The next successful open clears the stream's error state as well.
-    EXPECT_TRUE(entree.ouvrir(vente.string()));
-    EXPECT_TRUE(entree.estValide());
-    entree >> texte;
-    EXPECT_EQ(texte, "Rapport");
-    EXPECT_TRUE(entree.estValide());
-    EXPECT_EQ(console.str(), erreurEntier);
 }
 
 TEST(LectureOuverture, FermerUnFichierValide) {

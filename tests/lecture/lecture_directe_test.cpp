@@ -6,24 +6,20 @@
 // the validity, the stream state, the console text and the next character of the file.
 
 #include "lecture/fichier.h"
+#include "outils/fichierTemporaire.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <locale>
 #include <random>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 // Bytes other than printable ASCII written as \xNN, so that a failure shows what was read.
@@ -55,37 +51,6 @@ TEST(LectureDirecte, LaLocaleEquivalenteNEstPasLaClassique) {
     EXPECT_EQ(ponctuation.decimal_point(), '.');
     EXPECT_EQ(ponctuation.grouping(), "");
 }
-
-// The sales files of one test, each content under a new name: rewriting one file in place costs
-// a disk write per content on some file systems.
-class Vente {
-public:
-    ~Vente() { effacer(); }
-    Vente() = default;
-    Vente(const Vente&) = delete;
-    Vente& operator=(const Vente&) = delete;
-
-    const std::string& ecrire(const std::string& contenu) {
-        static int compteur = 0;
-        effacer();
-        nom = (fs::temp_directory_path() /
-               ("facturation-lecture-directe-" + std::to_string(getpid()) + "-" +
-                std::to_string(++compteur) + ".txt"))
-                  .string();
-        std::ofstream(nom, std::ios::binary) << contenu;
-        return nom;
-    }
-
-private:
-    void effacer() {
-        if (!nom.empty()) {
-            std::error_code ignoree;
-            fs::remove(nom, ignoree);
-        }
-    }
-
-    std::string nom;
-};
 
 struct Lecteur {
     std::ostringstream console;
@@ -135,9 +100,10 @@ std::string lire(Lecteur& l, char genre) {
 
 // Reads the content with the three readers, the kinds of the reads in order. With effacer, the
 // stream state is cleared after a failed read so that the rest of the file is read as well.
-void comparer(Vente& vente, const std::string& contenu, const std::string& lectures, bool effacer) {
+void comparer(const std::string& contenu, const std::string& lectures, bool effacer) {
     SCOPED_TRACE("contenu [" + lisible(contenu) + "] lectures " + lectures);
-    const std::string& nom = vente.ecrire(contenu);
+    const fichierTemporaire vente(contenu);
+    const std::string nom = vente.nom();
     Lecteur direct;
     Lecteur parLaLocale;
     Lecteur parLeLien;
@@ -239,8 +205,7 @@ const Cas table[] = {
 class LectureDirecteCas : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(LectureDirecteCas, CommeLesExtractionsStandard) {
-    Vente vente;
-    comparer(vente, GetParam().contenu, GetParam().lectures, true);
+    comparer(GetParam().contenu, GetParam().lectures, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LectureDirecteCas, ::testing::ValuesIn(table),
@@ -251,7 +216,6 @@ INSTANTIATE_TEST_SUITE_P(Table, LectureDirecteCas, ::testing::ValuesIn(table),
 TEST(LectureDirecte, AuHasardCommeLesExtractionsStandard) {
     const std::string alphabet = "0123456789000+-+-..eEeE \n\t\r\v\fax\0\xE9\xFF"s;
     std::mt19937 hasard(20240612);
-    Vente vente;
     for (int essai = 0; essai < 3000 && !::testing::Test::HasFatalFailure(); ++essai) {
         std::string contenu(hasard() % 25, ' ');
         for (char& c : contenu) {
@@ -261,7 +225,7 @@ TEST(LectureDirecte, AuHasardCommeLesExtractionsStandard) {
         for (char& genre : lectures) {
             genre = "mifc"[hasard() % 4];
         }
-        comparer(vente, contenu, lectures, hasard() % 2 == 0);
+        comparer(contenu, lectures, hasard() % 2 == 0);
     }
 }
 

@@ -2,26 +2,20 @@
 // ends, the invoice file gets the console text without the reader's error lines, and nothing read
 // is lost or invented. Expected texts are written from the printout's column tables.
 
-#include "imprime.h"
 #include "lecture/fichier.h"
+#include "outils/fichierTemporaire.h"
+#include "outils/imprime.h"
 #include "rapport.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Rapport {
     std::string console;
@@ -31,28 +25,17 @@ struct Rapport {
 
 // Runs the report over a sales file holding exactly these bytes.
 Rapport produire(const std::string& vente) {
-    static int compteur = 0;
-    std::string nom = "facturation-hostile-";
-    for (const char c :
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        nom += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
-    }
-    nom += "-" + std::to_string(getpid()) + "-" + std::to_string(++compteur) + ".txt";
-    const fs::path chemin = fs::temp_directory_path() / nom;
-    std::ofstream(chemin, std::ios::binary) << vente;
-
+    const fichierTemporaire fichierVente(vente);
     std::ostringstream console;
     std::ostringstream factures;
     Rapport rapport;
     {
         fichier entree(console);
-        EXPECT_TRUE(entree.ouvrir(chemin.string())) << console.str();
+        EXPECT_TRUE(entree.ouvrir(fichierVente.nom())) << console.str();
         rapport.date = "date tapee";
         traiterRapport(entree, factures, console, rapport.date);
         EXPECT_FALSE(entree.is_open());
     }
-    std::error_code ignoree;
-    fs::remove(chemin, ignoree);
     rapport.console = console.str();
     rapport.factures = factures.str();
     return rapport;
@@ -193,7 +176,7 @@ std::vector<Cas> casHostiles() {
     }
     // 3.4e38 is read as the nearest float, printed with all its digits. Adding the first tax
     // leaves the float range: an infinity, and the summary's amount before discounts is
-    // inf - inf, the default NaN, negative on x86-64 and printed -nan by the C library.
+    // inf - inf, a NaN (nanImprime).
     {
         const std::string grand = "339999995214436424907732413799364296704.00";
         const std::string f1 =
@@ -201,7 +184,7 @@ std::vector<Cas> casHostiles() {
             ligne("1", "Lingot", "1", grand, grand, "non", "0", grand) +
             pied(grand, "16999999507191701199740740390627573760.00", "inf", "inf", "1", "0.00");
         const std::string s = sommaire(
-            "06-03-12", {"1", "1", "-nan", "0.00", "inf", "inf", "0.00", "0.00", "100.00"});
+            "06-03-12", {"1", "1", nanImprime, "0.00", "inf", "inf", "0.00", "0.00", "100.00"});
         cas.push_back({"PrixPresDuPlusGrandFloat",
                        entete + "1021 Jean Tremblay client 1\n1 Lingot 1 3.4e38 n\n", "06-03-12",
                        f1 + finDeFichier + s, f1 + s});
@@ -210,11 +193,12 @@ std::vector<Cas> casHostiles() {
     // every amount of the invoice and of the summary.
     {
         const std::string grand = "339999995214436424907732413799364296704.00";
-        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-                               ligne("1", "Lingot", "2", grand, "inf", "non", "0", "-nan") +
-                               pied("-nan", "-nan", "-nan", "-nan", "2", "-nan");
-        const std::string s = sommaire(
-            "06-03-12", {"1", "2", "-nan", "-nan", "-nan", "-nan", "0.00", "0.00", "100.00"});
+        const std::string f1 =
+            enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
+            ligne("1", "Lingot", "2", grand, "inf", "non", "0", nanImprime) +
+            pied(nanImprime, nanImprime, nanImprime, nanImprime, "2", nanImprime);
+        const std::string s = sommaire("06-03-12", {"1", "2", nanImprime, nanImprime, nanImprime,
+                                                    nanImprime, "0.00", "0.00", "100.00"});
         cas.push_back({"ProduitAuDelaDesFloats",
                        entete + "1021 Jean Tremblay client 1\n1 Lingot 2 3.4e38 n\n", "06-03-12",
                        f1 + finDeFichier + s, f1 + s});

@@ -2,17 +2,15 @@
 // that every count can be checked against the ruler.
 
 #include "facturation/facture.h"
-#include "facturation/ventes.h"
-#include "imprime.h"
+#include "outils/imprime.h"
+#include "outils/ventes.h"
 #include "sommaire/sommaire.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <iomanip>
 #include <ios>
 #include <limits>
@@ -123,33 +121,47 @@ TEST(Sommaire, RowsAtTheirColumns) {
     }
 }
 
-TEST(Sommaire, OneInvoiceOfEachCategory) {
+// Percentages of the invoices by the customer's status; only "membre" and "vip", in that case,
+// are categories of their own.
+TEST(Sommaire, CategoryPercentages) {
+    const struct {
+        std::vector<std::string> statuts;
+        const char* membre;
+        const char* vip;
+        const char* nonMembre;
+    } cas[] = {
+        {{"membre", "vip", "client"}, "33.33", "33.33", "33.33"},
+        {{"VIP", "Membre", "vip"}, "0.00", "33.33", "66.67"},
+        {{"membre", "membre", "membre", "vip"}, "75.00", "25.00", "0.00"},
+        {{"vips", "membres", "-"}, "0.00", "0.00", "100.00"},
+    };
+    for (const auto& c : cas) {
+        sommaire s("06-03-12");
+        for (const std::string& statut : c.statuts) {
+            s.ajouter(uneFacture(statut));
+        }
+        s.finaliser();
+        const std::vector<std::string> l = lignes(imprimer(s));
+        ASSERT_EQ(l.size(), 14u);
+        const auto champ = [](const std::string& texte) {
+            return blancs(12 - texte.size()) + texte;
+        };
+        EXPECT_EQ(l[3], blancs(22) + "Nombre de factures :" + blancs(13) +
+                            std::to_string(c.statuts.size()));
+        EXPECT_EQ(l[11], blancs(26) + "Clients membre :" + champ(c.membre) + " %");
+        EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + champ(c.vip) + " %");
+        EXPECT_EQ(l[13], blancs(22) + "Clients Non-membre :" + champ(c.nonMembre) + " %");
+    }
+}
+
+// 1 / 3 * 100 in double, rounded once: a float quotient would give 0x42055556.
+TEST(Sommaire, PercentageIsRoundedToFloatOnlyOnce) {
     sommaire s("06-03-12");
     s.ajouter(uneFacture("membre"));
     s.ajouter(uneFacture("vip"));
     s.ajouter(uneFacture("client"));
     s.finaliser();
-    const std::vector<std::string> l = lignes(imprimer(s));
-    ASSERT_EQ(l.size(), 14u);
-    EXPECT_EQ(l[3], blancs(22) + "Nombre de factures :" + blancs(13) + "3");
-    EXPECT_EQ(l[11], blancs(26) + "Clients membre :" + "       33.33" + " %");
-    EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + "       33.33" + " %");
-    EXPECT_EQ(l[13], blancs(22) + "Clients Non-membre :" + "       33.33" + " %");
-    // 1 / 3 * 100 in double, rounded once: a float quotient would give 0x42055556.
     EXPECT_EQ(bits(s.pctMembre), 0x42055555u);
-}
-
-TEST(Sommaire, StatusInAnotherCaseCountsAsNonMember) {
-    sommaire s("06-03-12");
-    s.ajouter(uneFacture("VIP"));
-    s.ajouter(uneFacture("Membre"));
-    s.ajouter(uneFacture("vip"));
-    s.finaliser();
-    const std::vector<std::string> l = lignes(imprimer(s));
-    ASSERT_EQ(l.size(), 14u);
-    EXPECT_EQ(l[11], blancs(26) + "Clients membre :" + "        0.00" + " %");
-    EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + "       33.33" + " %");
-    EXPECT_EQ(l[13], blancs(22) + "Clients Non-membre :" + "       66.67" + " %");
 }
 
 TEST(Sommaire, AverageCountsUnitsAndIsTruncated) {
@@ -272,35 +284,23 @@ TEST(Sommaire, AverageOfAnyValueIsConvertedSafely) {
     }
 }
 
-// What the C library prints for %.2f, right-justified in 12 columns.
-std::string commeLaBibliothequeC(float valeur) {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%12.2f", static_cast<double>(valeur));
-    return texte;
-}
-
-// Amounts beyond float (an article at the type limits) reach the summary as infinities and
-// NaN; they are printed as the C library prints them.
+// Amounts beyond float (an article at the type limits) reach the summary as infinities and NaN
+// (inf - inf in the article's total, spread to the invoice's amounts and taxes).
 TEST(Sommaire, InfiniteAndUndefinedAmountsArePrinted) {
     const facture f = lireFacture("1 Jean Tremblay vip 1\n"
                                   "1 Lingot 2147483647 3.40282347e+38 s\n");
     sommaire s("06-03-12");
     s.ajouter(f);
     s.finaliser();
-    EXPECT_TRUE(std::isinf(s.totalRabais));
-    EXPECT_TRUE(std::isnan(s.montantTotal));
+    const std::string nan = blancs(12 - nanImprime.size()) + nanImprime;
     const std::vector<std::string> l = lignes(imprimer(s));
     ASSERT_EQ(l.size(), 14u);
-    EXPECT_EQ(commeLaBibliothequeC(s.totalRabais), "         inf");
     // 2147483647 units are held in a float: 2^31.
     EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" + "    2147483648");
-    EXPECT_EQ(l[6], blancs(1) + "Montant total des factures avant rabais :" +
-                        commeLaBibliothequeC(s.montantAvantRabais) + " $");
+    EXPECT_EQ(l[6], blancs(1) + "Montant total des factures avant rabais :" + nan + " $");
     EXPECT_EQ(l[7], blancs(16) + "Montant total des rabais :" + "         inf" + " $");
-    EXPECT_EQ(l[8],
-              blancs(17) + "Montant total des taxes :" + commeLaBibliothequeC(s.totalTaxes) + " $");
-    EXPECT_EQ(l[9], blancs(6) + "Montant total avec rabais et taxes :" +
-                        commeLaBibliothequeC(s.montantTotal) + " $");
+    EXPECT_EQ(l[8], blancs(17) + "Montant total des taxes :" + nan + " $");
+    EXPECT_EQ(l[9], blancs(6) + "Montant total avec rabais et taxes :" + nan + " $");
     EXPECT_EQ(l[12], blancs(29) + "Clients VIP :" + "      100.00" + " %");
 }
 
@@ -318,22 +318,32 @@ void deformer(std::ostream& os) {
     os << std::scientific << std::setprecision(9) << std::left << std::setw(50);
 }
 
-TEST(SommaireFlux, PrintedTwiceGivesTheSameText) {
+// 40 + 60 with 6 of discounts and 15 of taxes: 91 before discounts; 7 units over two invoices
+// shown as 3.
+const std::string sommaireDeDeuxFacturesImprime =
+    sommaireAttendu("06-03-12", blancs(13) + "2", blancs(13) + "3", "       91.00", "        6.00",
+                    "       15.00", "      100.00", "       50.00", "       50.00", "        0.00");
+
+TEST(SommaireFlux, PrintedTwiceOnOneStreamGivesTwoCopies) {
     const sommaire s = sommaireDeDeuxFactures();
-    const std::string premiere = imprimer(s);
-    EXPECT_EQ(imprimer(s), premiere);
-    EXPECT_EQ(s.moyenneArticles, 3.5f);
-    EXPECT_EQ(s.pctVip, 50.0f);
+    std::ostringstream sortie;
+    sortie << s << s;
+    EXPECT_EQ(sortie.str(), sommaireDeDeuxFacturesImprime + sommaireDeDeuxFacturesImprime);
 }
 
 TEST(SommaireFlux, EarlierSettingsDoNotChangeTheText) {
     sommaire vide("06-03-12");
     vide.finaliser();
-    for (const sommaire& s : {sommaireDeDeuxFactures(), vide}) {
+    const struct {
+        sommaire s;
+        std::string texte;
+    } cas[] = {{sommaireDeDeuxFactures(), sommaireDeDeuxFacturesImprime},
+               {vide, "aucune vente pour la journee de 06-03-12\n"}};
+    for (const auto& c : cas) {
         std::ostringstream sortie;
         deformer(sortie);
-        sortie << s;
-        EXPECT_EQ(sortie.str(), imprimer(s));
+        sortie << c.s;
+        EXPECT_EQ(sortie.str(), c.texte);
     }
 }
 

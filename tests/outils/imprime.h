@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// How an amount that is the NaN of inf - inf or 0 * inf is printed. The processor gives the sign:
+// x86 makes that NaN negative, most others positive. The C runtime gives the text: the GNU one
+// writes the sign ("-nan"), the Windows one does not ("nan").
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(_WIN32)
+inline const std::string nanImprime = "-nan";
+#else
+inline const std::string nanImprime = "nan";
+#endif
+
 // n spaces, so that every count in an expected line can be checked against the ruler.
 inline std::string blancs(std::size_t n) { return std::string(n, ' '); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The arithmetic that the records, the summary and the report share: amounts rounded once into
+// float, counters that wrap, truncation defined for every value.
+
 #include <cmath>
 #include <cstdint>
 #include <limits>

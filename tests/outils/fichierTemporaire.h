@@ -1,0 +1,44 @@
+#pragma once
+
+// A temporary file for a test.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+// A file holding exactly the given bytes, removed at the end of its scope. Its name comes from the
+// running test and the process, so tests run in parallel processes never share a file.
+class fichierTemporaire {
+public:
+    explicit fichierTemporaire(const std::string& contenu) {
+        static int compteur = 0;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string nomTest = std::string(test->test_suite_name()) + "_" + test->name();
+        for (char& c : nomTest) {
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+                c = '_';
+            }
+        }
+        chemin = std::filesystem::temp_directory_path() /
+                 ("facturation_" + std::to_string(getpid()) + "_" + nomTest + "_" +
+                  std::to_string(++compteur) + ".txt");
+        std::ofstream sortie(chemin, std::ios::binary);
+        sortie << contenu;
+    }
+    ~fichierTemporaire() {
+        std::error_code ignoree;
+        std::filesystem::remove(chemin, ignoree);
+    }
+    fichierTemporaire(const fichierTemporaire&) = delete;
+    fichierTemporaire& operator=(const fichierTemporaire&) = delete;
+
+    std::string nom() const { return chemin.string(); }
+
+private:
+    std::filesystem::path chemin;
+};
