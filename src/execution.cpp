@@ -4,6 +4,7 @@
 #include "rapport.h"
 #include "saisie/console.h"
 #include "saisie/saisie.h"
+#include "verification.h"
 
 #include <fstream>
 #include <iostream>
@@ -62,4 +63,17 @@ bool rapportDuJour(fichier& entree, std::ofstream& sortie, std::string date,
         return false;
     }
     return true;
+}
+
+bool executerDates(const std::vector<std::string>& dates) {
+    fichier entree;
+    std::ofstream sortie;
+    bool complet = true;
+    for (const std::string& date : dates) {
+        verification verificateur("vente" + date + ".txt", std::cerr);
+        verificateur.verifier();
+        const bool ecrit = rapportDuJour(entree, sortie, date, std::cout);
+        complet = complet && ecrit && verificateur.erreurs == 0;
+    }
+    return complet;
 }

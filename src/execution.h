@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class fichier;
 
@@ -16,3 +17,9 @@ int executer();
 // invoice file that could not be written are told on the console. Returns whether the invoice
 // file was written. entree and sortie are closed again on return.
 bool rapportDuJour(fichier& entree, std::ofstream& sortie, std::string date, std::ostream& console);
+
+// Unattended reports, for a scheduled end of day: for each date in order, the report that the
+// dialogue makes for that date, without any question or pause, its console text on standard
+// output; before it, every problem of its sales file as a located diagnostic on standard error.
+// True when every report read its sales file to its normal end and wrote its invoice file.
+bool executerDates(const std::vector<std::string>& dates);
