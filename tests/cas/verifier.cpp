@@ -3,9 +3,11 @@
 //   verifier <case-folder> <program> [--lanceur <word>]... [--crlf] [--delai <seconds>]
 //
 // The case folder's inputs are copied into a fresh work folder; the program runs there with
-// clavier.txt on its standard input (through a pipe) and a scrubbed environment. Its console
-// text must equal ecran.txt, its exit status must be 0, each file of attendu/ must equal the file
-// of that name in the work folder, and nothing else may appear or change there.
+// the lines of arguments.txt as its arguments, clavier.txt on its standard input (through a pipe)
+// and a scrubbed environment. Its console text must equal ecran.txt, its standard error
+// erreurs.txt (empty when absent), its exit status the number in statut.txt (0 when absent), each
+// file of attendu/ must equal the file of that name in the work folder, and nothing else may
+// appear or change there. but.txt says what the case is for.
 //
 // --lanceur <word>  run "<word>... <program>" (for instance wine); repeat for more words.
 //                   Cases marked linux-seulement are then skipped.
@@ -52,7 +54,9 @@ constexpr int usage = 2;
 constexpr int ignore = 77;
 
 // Files of the case folder that describe the run instead of being inputs to it.
-const std::set<std::string> nonCopies = {"clavier.txt", "ecran.txt", "attendu", "linux-seulement"};
+const std::set<std::string> nonCopies = {"clavier.txt",     "ecran.txt", "attendu",
+                                         "linux-seulement", "but.txt",   "arguments.txt",
+                                         "erreurs.txt",     "statut.txt"};
 
 struct options {
     fs::path dossierCas;
@@ -60,6 +64,9 @@ struct options {
     std::vector<std::string> lanceur;
     bool crlf = false;
     int delai = 20;
+    // From the case folder.
+    std::vector<std::string> arguments;
+    int statut = 0;
 };
 
 std::optional<options> lireOptions(int argc, char** argv) {
@@ -256,6 +263,7 @@ struct execution {
     bool delaiDepasse = false;
     int statut = 0;
     std::string ecran;
+    std::string erreurs;
 };
 
 void nonBloquant(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
@@ -288,8 +296,8 @@ std::vector<std::string> environnement() {
     return env;
 }
 
-// Runs the command in `travail` with `clavier` on its standard input. Its standard error is
-// left to ours, so that a crash report reaches the test log.
+// Runs the command in `travail` with `clavier` on its standard input; collects its standard
+// output and its standard error.
 std::optional<execution> lancer(const std::vector<std::string>& commande, const fs::path& travail,
                                 const std::string& clavier, int delai) {
     std::vector<char*> argv;
@@ -308,7 +316,8 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
     int entreeTube[2];
     int sortieTube[2];
     int erreurTube[2];
-    if (!tube(entreeTube) || !tube(sortieTube) || !tube(erreurTube)) {
+    int diagTube[2];
+    if (!tube(entreeTube) || !tube(sortieTube) || !tube(erreurTube) || !tube(diagTube)) {
         std::cout << "pipe: " << std::strerror(errno) << "\n";
         return std::nullopt;
     }
@@ -321,7 +330,8 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
         // Only async-signal-safe calls from here to exec.
         setpgid(0, 0);
         int erreur[2] = {0, 0};
-        if (dup2(entreeTube[0], STDIN_FILENO) < 0 || dup2(sortieTube[1], STDOUT_FILENO) < 0) {
+        if (dup2(entreeTube[0], STDIN_FILENO) < 0 || dup2(sortieTube[1], STDOUT_FILENO) < 0 ||
+            dup2(diagTube[1], STDERR_FILENO) < 0) {
             erreur[0] = 1;
         } else if (chdir(dossier.c_str()) != 0) {
             erreur[0] = 2;
@@ -344,6 +354,7 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
     close(entreeTube[0]);
     close(sortieTube[1]);
     close(erreurTube[1]);
+    close(diagTube[1]);
 
     // Closed by a successful exec; otherwise the child says which step failed.
     int erreur[2] = {0, 0};
@@ -358,14 +369,17 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
                   << std::strerror(erreur[1]) << "\n";
         close(entreeTube[1]);
         close(sortieTube[0]);
+        close(diagTube[0]);
         waitpid(pid, nullptr, 0);
         return std::nullopt;
     }
 
     int versProgramme = entreeTube[1];
     int depuisProgramme = sortieTube[0];
+    int diagnostics = diagTube[0];
     nonBloquant(versProgramme);
     nonBloquant(depuisProgramme);
+    nonBloquant(diagnostics);
     if (clavier.empty()) {
         close(versProgramme);
         versProgramme = -1;
@@ -374,20 +388,28 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
     execution resultat;
     std::size_t ecrit = 0;
     char tampon[65536];
-    const auto lire = [&] {
+    const auto lireDe = [&](int& fd, std::string& texte) {
         for (;;) {
-            const ssize_t n = read(depuisProgramme, tampon, sizeof tampon);
+            const ssize_t n = read(fd, tampon, sizeof tampon);
             if (n > 0) {
-                resultat.ecran.append(tampon, static_cast<std::size_t>(n));
+                texte.append(tampon, static_cast<std::size_t>(n));
             } else if (n < 0 && errno == EINTR) {
                 continue;
             } else {
                 if (n == 0) {
-                    close(depuisProgramme);
-                    depuisProgramme = -1;
+                    close(fd);
+                    fd = -1;
                 }
                 return;
             }
+        }
+    };
+    const auto lire = [&] {
+        if (depuisProgramme >= 0) {
+            lireDe(depuisProgramme, resultat.ecran);
+        }
+        if (diagnostics >= 0) {
+            lireDe(diagnostics, resultat.erreurs);
         }
     };
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(delai);
@@ -397,9 +419,7 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
             resultat.statut = statut;
             // What it wrote is in the pipe already; a helper process that it left behind
             // (wineserver) may hold the pipe open, so do not wait for the end of it.
-            if (depuisProgramme >= 0) {
-                lire();
-            }
+            lire();
             break;
         }
         const auto maintenant = std::chrono::steady_clock::now();
@@ -408,15 +428,16 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
             kill(pid, SIGKILL);
             waitpid(pid, &statut, 0);
             resultat.delaiDepasse = true;
-            if (depuisProgramme >= 0) {
-                lire();
-            }
+            lire();
             break;
         }
-        pollfd fds[2];
+        pollfd fds[3];
         nfds_t n = 0;
         if (depuisProgramme >= 0) {
             fds[n++] = {depuisProgramme, POLLIN, 0};
+        }
+        if (diagnostics >= 0) {
+            fds[n++] = {diagnostics, POLLIN, 0};
         }
         if (versProgramme >= 0) {
             fds[n++] = {versProgramme, POLLOUT, 0};
@@ -424,7 +445,8 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
         // A short tick: the end of the process is noticed by waitpid, not by poll.
         poll(fds, n, 10);
         for (nfds_t i = 0; i < n; ++i) {
-            if (fds[i].fd == depuisProgramme && (fds[i].revents & (POLLIN | POLLHUP)) != 0) {
+            if ((fds[i].fd == depuisProgramme || fds[i].fd == diagnostics) &&
+                (fds[i].revents & (POLLIN | POLLHUP)) != 0) {
                 lire();
             } else if (fds[i].fd == versProgramme &&
                        (fds[i].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
@@ -446,6 +468,9 @@ std::optional<execution> lancer(const std::vector<std::string>& commande, const 
     }
     if (depuisProgramme >= 0) {
         close(depuisProgramme);
+    }
+    if (diagnostics >= 0) {
+        close(diagnostics);
     }
     return resultat;
 }
@@ -485,9 +510,9 @@ bool verifier(const options& o, const execution& r, const fs::path& travail,
                   << "  \"" << echapper(fin(r.ecran, 3)) << "\"\n";
         return false;
     }
-    if (!WIFEXITED(r.statut) || WEXITSTATUS(r.statut) != 0) {
+    if (!WIFEXITED(r.statut) || WEXITSTATUS(r.statut) != o.statut) {
         std::cout << "the program ended with " << decrireStatut(r.statut)
-                  << "; expected exit status 0\n";
+                  << "; expected exit status " << o.statut << "\n";
         bon = false;
     }
 
@@ -508,6 +533,16 @@ bool verifier(const options& o, const execution& r, const fs::path& travail,
         bon = false;
     } else if (const auto ecran = produit("console", r.ecran)) {
         bon = comparer("console (ecran.txt)", *ecranAttendu, *ecran) && bon;
+    } else {
+        bon = false;
+    }
+
+    const std::string erreursAttendues = lireFichier(o.dossierCas / "erreurs.txt").value_or("");
+    if (const auto erreurs = produit("standard error", r.erreurs)) {
+        if (!comparer("standard error (erreurs.txt)", erreursAttendues, *erreurs)) {
+            std::cout << "standard error obtained:\n" << r.erreurs;
+            bon = false;
+        }
     } else {
         bon = false;
     }
@@ -567,7 +602,23 @@ bool verifier(const options& o, const execution& r, const fs::path& travail,
     return bon;
 }
 
-int executer(const options& o) {
+// One argument a line; the last line's end is optional.
+std::vector<std::string> lignes(const std::string& texte) {
+    std::vector<std::string> resultat;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        const std::size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos) {
+            resultat.push_back(texte.substr(debut));
+            break;
+        }
+        resultat.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return resultat;
+}
+
+int executer(options o) {
     if (!fs::is_directory(o.dossierCas)) {
         std::cout << o.dossierCas.string() << ": no such case folder\n";
         return usage;
@@ -585,6 +636,22 @@ int executer(const options& o) {
             return usage;
         }
         clavier = *texte;
+    }
+    if (fs::exists(o.dossierCas / "arguments.txt")) {
+        const auto texte = lireFichier(o.dossierCas / "arguments.txt");
+        if (!texte) {
+            std::cout << "arguments.txt: cannot be read\n";
+            return usage;
+        }
+        o.arguments = lignes(*texte);
+    }
+    if (fs::exists(o.dossierCas / "statut.txt")) {
+        const auto texte = lireFichier(o.dossierCas / "statut.txt");
+        if (!texte || texte->empty()) {
+            std::cout << "statut.txt: cannot be read\n";
+            return usage;
+        }
+        o.statut = std::atoi(texte->c_str());
     }
 
     std::string modele = (fs::temp_directory_path() / "verifier-XXXXXX").string();
@@ -614,12 +681,14 @@ int executer(const options& o) {
         commande.push_back(o.programme.find('/') != std::string::npos
                                ? fs::absolute(o.programme).string()
                                : o.programme);
+        commande.insert(commande.end(), o.arguments.begin(), o.arguments.end());
 
         const auto r = lancer(commande, travail, clavier, o.delai);
         if (r) {
             code = verifier(o, *r, travail, entrees) ? reussite : echec;
             if (std::getenv("VERIFIER_GARDER") != nullptr) {
                 std::ofstream(racine / "ecran-obtenu.txt", std::ios::binary) << r->ecran;
+                std::ofstream(racine / "erreurs-obtenues.txt", std::ios::binary) << r->erreurs;
             }
         }
     } catch (const fs::filesystem_error& e) {
