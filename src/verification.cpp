@@ -223,9 +223,9 @@ void verification::verifierMiseEnPage(int n) {
     const jeton& ou = champs[rupture];
     noter(ou.debut, false,
           rupture == 0 ? quoi + " commence au milieu d'une ligne, a " + citer(ou.debut) +
-                             ": un champ en trop ou mal ecrit plus haut decale la lecture"
+                             ": un champ en trop ou mal ecrit avant lui decale la lecture"
                        : quoi + " deborde sur la ligne suivante, a " + citer(ou.debut) +
-                             ": un champ manque plus haut, ou une ligne est coupee");
+                             ": un champ manque avant lui, ou la ligne est coupee");
 }
 
 void verification::signalerEchec() {
@@ -253,10 +253,9 @@ void verification::signalerEchec() {
         message += "ce client et les suivants ne seront pas factures";
         break;
     case sorte::article:
-        message += "la facture " + std::to_string(e.facture) + " s'arrete la (ligne " +
-                   std::to_string(e.ligne) + " des " + std::to_string(e.lignes) +
-                   " annoncees pour le client " + std::to_string(e.client) +
-                   ") et les clients suivants ne seront pas factures";
+        message += "la facture " + std::to_string(e.facture) + " s'arrete la (ligne d'article " +
+                   std::to_string(e.ligne) + " sur " + std::to_string(e.lignes) + " du client " +
+                   std::to_string(e.client) + ") et les clients suivants ne seront pas factures";
         break;
     }
     noter(e.ou.debut, true, std::move(message));
