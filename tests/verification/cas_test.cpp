@@ -1,6 +1,7 @@
 // For every golden case that has a sales file, the checker stops where the report stopped: it
 // counts as many invoices as the summary of that file's report shows in the case's expected
-// console text (written by hand), found by the date in the file's header.
+// console text (written by hand), found by the date in the file's header. Cases run with an
+// option make no report and are left out.
 
 #include "verification.h"
 
@@ -54,6 +55,10 @@ TEST(VerificationDesCas, AutantDeFacturesQueLeRapport) {
     int fichiers = 0;
     for (const auto& cas : fs::directory_iterator(FACTURATION_CAS)) {
         if (!cas.is_directory()) {
+            continue;
+        }
+        const std::string arguments = lire(cas.path() / "arguments.txt");
+        if (arguments.starts_with('-') || arguments.find("\n-") != std::string::npos) {
             continue;
         }
         const std::string ecran = lire(cas.path() / "ecran.txt");
