@@ -95,13 +95,15 @@ void verification::verifier() {
     // The reader's own error lines are not wanted: this stream drops them.
     std::ostream muet(nullptr);
     fichier entree(muet);
-    if (!entree.ouvrir(nom) || !tampon.ouvrir(nom)) {
+    // An empty file stays open, a missing one does not; the second opening fails only for a
+    // file gone or locked in between.
+    const bool ouvert = entree.ouvrir(nom);
+    const bool vide = !ouvert && entree.is_open();
+    if (!ouvert || !tampon.ouvrir(nom)) {
         ++erreurs;
-        if (entree.is_open()) {
-            sortie << nom << ":1:1: erreur: fichier vide; aucune facture\n";
-        } else {
-            sortie << nom << ": erreur: fichier absent ou illisible; aucune facture\n";
-        }
+        sortie << nom
+               << (vide ? ":1:1: erreur: fichier vide; aucune facture\n"
+                        : ": erreur: fichier absent ou illisible; aucune facture\n");
         entree.fermer();
         return;
     }
