@@ -12,9 +12,10 @@ namespace {
 
 // The report's steps of the walk: every invoice summed, then printed to the console and to the
 // invoice file.
-class impression final : public parcours {
+class rapportImprime final : public parcours {
 public:
-    impression(std::ostream& sortie, std::ostream& console) : sortie(sortie), console(console) {}
+    rapportImprime(std::ostream& sortie, std::ostream& console)
+        : sortie(sortie), console(console) {}
 
     // Created once the header has given the date.
     std::optional<sommaire> jour;
@@ -39,7 +40,7 @@ private:
 
 void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
                     std::string& date) {
-    impression rapport(sortie, console);
+    rapportImprime rapport(sortie, console);
     rapport.parcourir(entree, date);
 
     rapport.jour->finaliser();

@@ -100,6 +100,16 @@ struct Erreur {
 const std::string fin = "; la facture 1 s'arrete la (ligne d'article ";
 const std::string suivants = ") et les clients suivants ne seront pas factures\n";
 
+// Past the first chunks of the file: 5000 customers without articles after the day, then one
+// whose status is in capitals, on line 8 + 5000 + 1, its status at column 14.
+std::string jourLong() {
+    std::string texte = jour;
+    for (int i = 0; i < 5000; ++i) {
+        texte += "1102 Luc Roy regulier 0\n";
+    }
+    return texte + "1103 Ann Roy VIP 0\n";
+}
+
 const Erreur erreurs[] = {
     {"bien_forme", jour, "", 3, 0, 0},
     {"statut_en_majuscules", remplacer(jour, "vip", "VIP"),
@@ -188,6 +198,10 @@ const Erreur erreurs[] = {
      "vente06-03-12.txt:3:14: erreur: \"bleu\xe9\" au lieu de la quantite (un nombre entier)" +
          fin + "1 sur 2 du client 1021" + suivants,
      1, 1, 0},
+    {"loin_dans_le_fichier", jourLong(),
+     "vente06-03-12.txt:5009:14: attention: statut \"VIP\": seul \"vip\", en minuscules, donne "
+     "le rabais; ce client sera facture comme non-membre, sans rabais\n",
+     5004, 0, 1},
     // A word of a million characters is quoted by its start.
     {"mot_immense", remplacer(jour, "bougie 4", "bougie " + std::string(1000000, 'q')),
      "vente06-03-12.txt:6:15: erreur: \"" + std::string(60, 'q') +
