@@ -39,6 +39,24 @@ std::string minuscules(std::string_view mot) {
     return texte;
 }
 
+// Whether a and b differ by at most one letter added, removed or changed.
+bool voisins(std::string_view a, std::string_view b) {
+    if (a.size() > b.size()) {
+        std::swap(a, b);
+    }
+    if (b.size() - a.size() > 1) {
+        return false;
+    }
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) {
+        ++i;
+    }
+    // After the first difference, the rest must match with one letter changed or skipped in b.
+    return a.size() == b.size()
+               ? a.substr(std::min(i + 1, a.size())) == b.substr(std::min(i + 1, b.size()))
+               : a.substr(i) == b.substr(i + 1);
+}
+
 // The date in a sales file's name ("vente" + date + ".txt"), if the name has that form.
 std::optional<std::string> dateDuNom(const std::string& nom) {
     const std::string base = std::filesystem::path(nom).filename().string();
@@ -166,12 +184,18 @@ void verification::apresClient(facture& leClient) {
     nbLignes = leClient.nbLignes;
     ligneArticle = 0;
     verifierMiseEnPage(5);
+    // Any other word is a non-member on purpose (regulier, client...); a word one letter or
+    // a letter case away from a member status hardly is.
     const std::string statut = minuscules(leClient.statut);
-    if (leClient.statut != statut && (statut == "vip" || statut == "membre")) {
+    for (const std::string_view membre : {"vip", "membre"}) {
+        if (leClient.statut == membre || !voisins(statut, membre)) {
+            continue;
+        }
         noter(champs[3].debut, false,
-              "statut " + entreGuillemets(leClient.statut, false) + ": seul \"" + statut +
-                  "\", en minuscules, donne le rabais; ce client sera facture comme "
-                  "non-membre, sans rabais");
+              "statut " + entreGuillemets(leClient.statut, false) + ": seul \"" +
+                  std::string(membre) +
+                  (statut == membre ? "\", en minuscules," : "\", tel quel,") +
+                  " donne le rabais; ce client sera facture comme non-membre, sans rabais");
     }
     enregistrementSuivant(nbLignes > 0 ? sorte::article : sorte::client);
 }

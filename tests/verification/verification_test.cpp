@@ -120,6 +120,10 @@ const Erreur erreurs[] = {
      "vente06-03-12.txt:5:19: attention: statut \"Membre\": seul \"membre\", en minuscules, "
      "donne le rabais; ce client sera facture comme non-membre, sans rabais\n",
      3, 0, 1},
+    {"statut_a_une_lettre_pres", remplacer(jour, "membre", "membres"),
+     "vente06-03-12.txt:5:19: attention: statut \"membres\": seul \"membre\", tel quel, donne "
+     "le rabais; ce client sera facture comme non-membre, sans rabais\n",
+     3, 0, 1},
     {"autre_statut_accepte", remplacer(jour, "regulier", "occasionnel"), "", 3, 0, 0},
     {"marque_majuscule", remplacer(jour, "24.99 s", "24.99 S"),
      "vente06-03-12.txt:3:25: attention: marque de selection \"S\": seul \"s\", en minuscule, "
