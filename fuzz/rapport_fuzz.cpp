@@ -7,11 +7,16 @@
 // widest printout of each record. A broken promise aborts, so libFuzzer keeps the input.
 // The report is also made a second time through streams whose locale behaves like the classic
 // one without being it: the reader and the printouts then take the standard extractions and
-// formatting instead of their direct paths, and the two texts must be the same.
+// formatting instead of their direct paths, and the two texts must be the same. The sales file
+// checker reads the same file: it must count the invoices that the report printed, and tell each
+// problem on one well-formed located line.
 
 #include "lecture/fichier.h"
 #include "rapport.h"
+#include "verification.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +27,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -129,8 +135,9 @@ constexpr std::size_t octetsParOctet = (factureMax + 2 + octetsParFacture - 1) /
 static_assert(octetsParOctet == 152);
 static_assert((articleMax + 1) <= octetsParOctet * 7);
 
-void verifier(std::string_view vente, const std::string& console, const std::string& sortie,
-              const std::string& dateRapport) {
+// Returns the number of invoices printed.
+std::int64_t verifier(std::string_view vente, const std::string& console, const std::string& sortie,
+                      const std::string& dateRapport) {
     const std::string date = sixiemeMot(vente);
     exiger(dateRapport == date, "la date du rapport est le sixieme mot", dateRapport);
 
@@ -196,6 +203,37 @@ void verifier(std::string_view vente, const std::string& console, const std::str
         sommaireMax + articleMax + date.size() * (n + 1) + octetsParOctet * vente.size();
     exiger(sortie.size() <= borne, "sortie bornee par l'entree",
            std::to_string(sortie.size()) + " > " + std::to_string(borne));
+    return factures;
+}
+
+// Each line "FILE:LINE:COLUMN: erreur: ..." or "...: attention: ...", LINE and COLUMN from 1 and
+// within the file; at most one error, the last line.
+void verifierDiagnostics(std::string_view vente, const std::string& chemin,
+                         const std::string& diagnostics, const verification& v) {
+    const std::vector<std::string_view> ecran = lignes(diagnostics);
+    exiger(ecran.size() == v.erreurs + v.avertissements, "un diagnostic par ligne", diagnostics);
+    exiger(v.erreurs <= 1, "au plus une erreur", diagnostics);
+    const auto lignesFichier =
+        static_cast<std::uint64_t>(std::count(vente.begin(), vente.end(), '\n') + 1);
+    for (std::size_t i = 0; i < ecran.size(); ++i) {
+        std::string_view ligne = ecran[i];
+        exiger(ligne.starts_with(chemin + ":") && ligne.ends_with("\n"), "nom du fichier",
+               std::string(ligne));
+        ligne.remove_prefix(chemin.size() + 1);
+        std::uint64_t numeros[2] = {0, 0};
+        for (std::uint64_t& numero : numeros) {
+            const auto [fin, erreur] =
+                std::from_chars(ligne.data(), ligne.data() + ligne.size(), numero);
+            exiger(erreur == std::errc{} && fin != ligne.data() && *fin == ':' && numero >= 1,
+                   "ligne et colonne", std::string(ecran[i]));
+            ligne.remove_prefix(static_cast<std::size_t>(fin - ligne.data()) + 1);
+        }
+        exiger(numeros[0] <= lignesFichier && numeros[1] <= vente.size() + 1,
+               "position dans le fichier", std::string(ecran[i]));
+        const bool erreur = ligne.starts_with(" erreur: ");
+        exiger(erreur || ligne.starts_with(" attention: "), "gravite", std::string(ecran[i]));
+        exiger(!erreur || i + 1 == ecran.size(), "l'erreur est le dernier diagnostic");
+    }
 }
 
 // A locale equal in behaviour to the classic one, but not the classic one itself.
@@ -254,7 +292,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     std::string date = "date tapee";
     traiterRapport(entree, sortie, console, date);
     exiger(!entree.is_open() && !entree.estValide(), "le lecteur est ferme");
-    verifier(vente, console.str(), sortie.str(), date);
+    const std::int64_t factures = verifier(vente, console.str(), sortie.str(), date);
+
+    std::ostringstream diagnostics;
+    verification verificateur(chemin, diagnostics);
+    verificateur.verifier();
+    exiger(verificateur.factures == factures, "le verificateur compte les factures du rapport",
+           diagnostics.str());
+    verifierDiagnostics(vente, chemin, diagnostics.str(), verificateur);
 
     const texteRapport standard = rapportParLesFluxStandard(chemin);
     exiger(standard.console == console.str(), "console identique par les flux standard");

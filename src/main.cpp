@@ -1,3 +1,8 @@
-#include "execution.h"
+#include "commande.h"
 
-int main() { return executer(); }
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    return commande(std::vector<std::string>(argv + 1, argv + argc));
+}

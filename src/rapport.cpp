@@ -1,43 +1,51 @@
 #include "rapport.h"
 
-#include "commun/calcul.h"
-#include "facturation/article.h"
 #include "facturation/facture.h"
 #include "facturation/impression.h"
 #include "lecture/fichier.h"
+#include "parcours.h"
 #include "sommaire/sommaire.h"
 
-#include <cstdint>
+#include <optional>
 #include <ostream>
 
-void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
-                    std::string& date) {
-    // The first five header words are ignored; the sixth is the date the report shows.
-    for (int mot = 0; mot < 6; ++mot) {
-        entree >> date;
-    }
+namespace {
 
-    sommaire rapport(date);
-    std::int32_t numero = 0;
-    while (entree.estValide()) {
-        numero = sommeModulo(numero, 1);
-        facture leClient(entree, date, numero);
-        if (leClient.erreur) {
-            continue;
-        }
-        // Stop at the first failed line: a damaged count must not read on through zeros.
-        for (std::int32_t ligne = 0; ligne < leClient.nbLignes && entree.estValide(); ++ligne) {
-            const article leArticle(entree, leClient.categorieClient());
-            leClient.ajouter(leArticle);
-        }
+// The report's steps of the walk: every invoice summed, then printed to the console and to the
+// invoice file.
+class rapportImprime final : public parcours {
+public:
+    rapportImprime(std::ostream& sortie, std::ostream& console)
+        : sortie(sortie), console(console) {}
+
+    // Created once the header has given the date.
+    std::optional<sommaire> jour;
+
+private:
+    void apresEnTete(const std::string& date) override { jour.emplace(date); }
+    void apresArticle(facture& leClient, const article& leArticle) override {
+        leClient.ajouter(leArticle);
+    }
+    void apresFacture(facture& leClient) override {
         leClient.calculerTaxes();
-        rapport.ajouter(leClient);
+        jour->ajouter(leClient);
         console << leClient << std::endl;
         sortie << leClient << std::endl;
     }
 
-    rapport.finaliser();
-    console << rapport << std::endl;
-    sortie << rapport << std::endl;
+    std::ostream& sortie;
+    std::ostream& console;
+};
+
+} // namespace
+
+void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
+                    std::string& date) {
+    rapportImprime rapport(sortie, console);
+    rapport.parcourir(entree, date);
+
+    rapport.jour->finaliser();
+    console << *rapport.jour << std::endl;
+    sortie << *rapport.jour << std::endl;
     entree.fermer();
 }

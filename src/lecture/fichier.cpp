@@ -59,7 +59,11 @@ bool fichier::lectureDirecte() const {
            tie() == nullptr && exceptions() == goodbit;
 }
 
-template <typename T> fichier& fichier::extraire(T& cible, const char* attendu) {
+template <typename T>
+fichier& fichier::extraire(T& cible, const char* attendu, temoin::genre genre) {
+    if (leTemoin != nullptr) {
+        leTemoin->avant(*this);
+    }
     if (lectureDirecte()) {
         lecturesDirectes::lire(*this, cible);
     } else {
@@ -70,15 +74,24 @@ template <typename T> fichier& fichier::extraire(T& cible, const char* attendu) 
         valide = false;
         console << "erreur " << 1 << attendu << std::endl;
     }
+    if (leTemoin != nullptr) {
+        leTemoin->apres(*this, genre, !fail());
+    }
     return *this;
 }
 
 fichier& fichier::operator>>(std::string& mot) {
-    return extraire(mot, " attendu serie de charactere");
+    return extraire(mot, " attendu serie de charactere", temoin::genre::mot);
 }
 
-fichier& fichier::operator>>(std::int32_t& entier) { return extraire(entier, " attendu entier"); }
+fichier& fichier::operator>>(std::int32_t& entier) {
+    return extraire(entier, " attendu entier", temoin::genre::entier);
+}
 
-fichier& fichier::operator>>(float& nombre) { return extraire(nombre, " attendu naturel"); }
+fichier& fichier::operator>>(float& nombre) {
+    return extraire(nombre, " attendu naturel", temoin::genre::nombre);
+}
 
-fichier& fichier::operator>>(char& caractere) { return extraire(caractere, " attendu charactere"); }
+fichier& fichier::operator>>(char& caractere) {
+    return extraire(caractere, " attendu charactere", temoin::genre::caractere);
+}

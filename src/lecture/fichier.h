@@ -25,8 +25,23 @@ public:
     fichier& operator>>(float& nombre);
     fichier& operator>>(char& caractere);
 
+    // Told of every extraction, before it starts and once it is done, with the kind of value
+    // that was expected and whether it was read. The sales file checker uses it to learn where
+    // each token starts; a report has none.
+    class temoin {
+    public:
+        enum class genre { mot, entier, nombre, caractere };
+        virtual void avant(fichier& lecteur) = 0;
+        virtual void apres(fichier& lecteur, genre attendu, bool lu) = 0;
+
+    protected:
+        ~temoin() = default;
+    };
+    // The witness must outlive its use; nullptr removes it.
+    void observer(temoin* t) { leTemoin = t; }
+
 private:
-    template <typename T> fichier& extraire(T& cible, const char* attendu);
+    template <typename T> fichier& extraire(T& cible, const char* attendu, temoin::genre genre);
     bool lectureDirecte() const;
 
     // Keeps classique up to date when a locale is set on the reader.
@@ -37,4 +52,5 @@ private:
     // Whether the reader has the classic locale, whose whitespace and digits the direct reads
     // know.
     bool classique;
+    temoin* leTemoin = nullptr;
 };

@@ -1,0 +1,85 @@
+#include "commande.h"
+
+#include "execution.h"
+#include "options.h"
+#include "verification.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr int reussite = 0;
+constexpr int probleme = 1;
+constexpr int mauvaisUsage = 2;
+
+const char* const aide =
+    "Usage: facturation\n"
+    "       facturation DATE...\n"
+    "       facturation --verifier FICHIER...\n"
+    "\n"
+    "Fait les factures et le sommaire d'une journee de ventes.\n"
+    "\n"
+    "Sans argument: le dialogue. La date des transactions est demandee a la console;\n"
+    "le fichier de ventes \"venteDATE.txt\" du dossier courant est lu; les factures et\n"
+    "le sommaire sont ecrits a la console et dans \"FactureDATE.txt\"; puis un autre\n"
+    "rapport est propose.\n"
+    "\n"
+    "  DATE...          le rapport de chaque date, comme le dialogue le fait, sans\n"
+    "                   question ni pause (pour une fin de journee programmee); les\n"
+    "                   problemes des fichiers de ventes sur la sortie d'erreur\n"
+    "  -c, --verifier FICHIER...\n"
+    "                   lit des fichiers de ventes comme un rapport les lit, sans rien\n"
+    "                   ecrire, et dit chaque probleme sur une ligne:\n"
+    "                   FICHIER:LIGNE:COLONNE: erreur: ... ou attention: ...\n"
+    "  -h, --help       cette aide\n"
+    "      --version    le nom et la version du programme\n"
+    "  --               les arguments qui suivent ne sont pas des options\n"
+    "\n"
+    "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
+    "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
+    "fichier, ou fichier de factures non ecrit); 2 si la ligne de commande est fausse.\n"
+    "\n"
+    "Le manuel: man facturation\n";
+
+// "1 facture", "2 factures": French counts 0 and 1 in the singular.
+std::string compte(std::uint64_t n, const char* mot) {
+    return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
+}
+
+int verifierFichiers(const std::vector<std::string>& noms) {
+    bool propre = true;
+    for (const std::string& nom : noms) {
+        verification v(nom, std::cout);
+        v.verifier();
+        std::cout << nom << ": " << compte(static_cast<std::uint64_t>(v.factures), "facture")
+                  << ", " << compte(v.erreurs, "erreur") << ", "
+                  << compte(v.avertissements, "avertissement") << "\n";
+        propre = propre && v.erreurs == 0 && v.avertissements == 0;
+    }
+    return propre ? reussite : probleme;
+}
+
+} // namespace
+
+int commande(const std::vector<std::string>& arguments) {
+    const options o(arguments);
+    switch (o.quoi) {
+    case options::demande::dialogue:
+        return executer();
+    case options::demande::aide:
+        std::cout << aide;
+        return reussite;
+    case options::demande::version:
+        std::cout << "facturation " FACTURATION_VERSION "\n";
+        return reussite;
+    case options::demande::verifier:
+        return verifierFichiers(o.operandes);
+    case options::demande::dates:
+        return executerDates(o.operandes) ? reussite : probleme;
+    case options::demande::erreur:
+        break;
+    }
+    std::cerr << "facturation: " << o.probleme << "\n"
+              << "Pour l'aide: facturation --help\n";
+    return mauvaisUsage;
+}

@@ -1,0 +1,92 @@
+// For every golden case that has a sales file, the checker stops where the report stopped: it
+// counts as many invoices as the summary of that file's report shows in the case's expected
+// console text (written by hand), found by the date in the file's header. Cases run with an
+// option make no report and are left out.
+
+#include "verification.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lire(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The sixth whitespace-separated word, or nothing.
+std::string dateEnTete(const std::string& vente) {
+    std::istringstream mots(vente);
+    std::string mot;
+    for (int i = 0; i < 6; ++i) {
+        if (!(mots >> mot)) {
+            return "";
+        }
+    }
+    return mot;
+}
+
+// The invoice counts of every report of that date in the expected console text.
+std::vector<int> comptesDuRapport(const std::string& ecran, const std::string& date) {
+    std::vector<int> comptes;
+    const std::string sommaire = "Sommaire des factures du " + date + "\n";
+    for (auto ou = ecran.find(sommaire); ou != std::string::npos;
+         ou = ecran.find(sommaire, ou + 1)) {
+        const auto ligne = ecran.find("Nombre de factures :", ou);
+        comptes.push_back(std::stoi(ecran.substr(ligne + 20, 16)));
+    }
+    const std::string aucune = "aucune vente pour la journee de " + date + "\n";
+    for (auto ou = ecran.find(aucune); ou != std::string::npos; ou = ecran.find(aucune, ou + 1)) {
+        comptes.push_back(0);
+    }
+    return comptes;
+}
+
+TEST(VerificationDesCas, AutantDeFacturesQueLeRapport) {
+    int fichiers = 0;
+    for (const auto& cas : fs::directory_iterator(FACTURATION_CAS)) {
+        if (!cas.is_directory()) {
+            continue;
+        }
+        const std::string arguments = lire(cas.path() / "arguments.txt");
+        if (arguments.starts_with('-') || arguments.find("\n-") != std::string::npos) {
+            continue;
+        }
+        const std::string ecran = lire(cas.path() / "ecran.txt");
+        for (const auto& f : fs::directory_iterator(cas.path())) {
+            const std::string nom = f.path().filename().string();
+            if (!f.is_regular_file() || !nom.starts_with("vente")) {
+                continue;
+            }
+            SCOPED_TRACE(f.path().string());
+            const std::string vente = lire(f.path());
+            std::vector<int> attendus;
+            if (vente.empty()) {
+                ASSERT_NE(ecran.find("le fichier \"" + nom + "\" est vide"), std::string::npos);
+                attendus.push_back(0);
+            } else {
+                attendus = comptesDuRapport(ecran, dateEnTete(vente));
+            }
+            ASSERT_FALSE(attendus.empty()) << "no report of this file in ecran.txt";
+            std::ostringstream diagnostics;
+            verification v(f.path().string(), diagnostics);
+            v.verifier();
+            for (const int attendu : attendus) {
+                EXPECT_EQ(v.factures, attendu) << diagnostics.str();
+            }
+            ++fichiers;
+        }
+    }
+    EXPECT_GE(fichiers, 20);
+}
+
+} // namespace
