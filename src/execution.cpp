@@ -4,6 +4,7 @@
 #include "rapport.h"
 #include "saisie/console.h"
 #include "saisie/saisie.h"
+#include "saisie/terminal.h"
 
 #include <fstream>
 #include <iostream>
@@ -12,9 +13,11 @@
 namespace {
 
 // Asks for the date until a line with something on it is typed. False once the console input
-// has ended: the prompt is then not repeated.
+// has ended: the prompt is then not repeated. At a terminal, what was typed before the prompt
+// shows (the rest of an answer "oui") is not taken as the date.
 bool demanderDate(std::string& date) {
     do {
+        terminal::viderClavier();
         std::cout << "Entrer la date des transactions? \n";
         if (!lireLigne(std::cin, date)) {
             return false;
