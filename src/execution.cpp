@@ -1,12 +1,10 @@
 #include "execution.h"
 
-#include "lecture/fichier.h"
-#include "rapport.h"
+#include "produireRapport.h"
 #include "saisie/console.h"
 #include "saisie/saisie.h"
 #include "saisie/terminal.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -31,31 +29,13 @@ bool demanderDate(std::string& date) {
 int executer() {
     saisie<void> pause("appuyer sur une touche pour terminer");
     saisie<bool> voulezContinuer("voulez-vous faire un autre rapport? (o/n)", 'o', 'n');
-    fichier entree;
-    std::ofstream sortie;
     std::string date;
-    std::string nomFichierEntree;
-    std::string nomFichierSortie;
 
     do {
         if (!demanderDate(date)) {
             break;
         }
-        // The invoice file is created before the sales file is looked at, so a day without a
-        // sales file still leaves an (empty) invoice file.
-        nomFichierSortie = "Facture" + date + ".txt";
-        // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
-        sortie.open(nomFichierSortie);
-        nomFichierEntree = "vente" + date + ".txt";
-        if (entree.ouvrir(nomFichierEntree)) {
-            traiterRapport(entree, sortie, std::cout, date);
-        } else {
-            entree.fermer();
-        }
-        sortie.close();
-        if (sortie.fail()) {
-            std::cout << "le fichier \"" << nomFichierSortie << "\" n'a pas pu etre ecrit\n";
-        }
+        produireRapport(date, std::cout);
     } while (voulezContinuer.demander());
 
     pause.demander();
