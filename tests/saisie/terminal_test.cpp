@@ -87,9 +87,9 @@ public:
     }
 
     // Starts the program with the terminal as its standard input and standard output, and as its
-    // controlling terminal unless told otherwise; no echo, so the master reads only what the
-    // program writes; lines as typed (canonical mode).
-    void lancer(bool terminalDeControle = true) {
+    // controlling terminal unless told otherwise; without echo unless told otherwise, so that the
+    // master reads only what the program writes; lines as typed (canonical mode).
+    void lancer(bool terminalDeControle = true, bool echo = false) {
         std::string modele = (std::filesystem::temp_directory_path() / "terminal-XXXXXX").string();
         ASSERT_NE(mkdtemp(modele.data()), nullptr) << std::strerror(errno);
         dossier = modele;
@@ -100,7 +100,11 @@ public:
 
         termios t;
         ASSERT_EQ(tcgetattr(temoin, &t), 0) << std::strerror(errno);
-        t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        if (echo) {
+            t.c_lflag |= ECHO;
+        } else {
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        }
         // No output processing: the master sees the program's bytes as written.
         t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         ASSERT_EQ(tcsetattr(temoin, TCSANOW, &t), 0) << std::strerror(errno);
@@ -226,6 +230,7 @@ struct Cas {
     const char* nom;
     std::vector<Etape> etapes; // from the first date prompt on; the program ends after the last
     std::vector<std::string> fichiers; // the folder afterwards (vente06-03-13.txt is there, empty)
+    bool echo = false;                 // the terminal shows what is typed, as an operator's does
 };
 
 class Terminal : public ::testing::TestWithParam<Cas> {};
@@ -237,7 +242,7 @@ TEST_P(Terminal, Dialogue) {
         GTEST_SKIP() << "no pseudo-terminal on this machine";
     }
     t.poser("vente06-03-13.txt", "");
-    ASSERT_NO_FATAL_FAILURE(t.lancer());
+    ASSERT_NO_FATAL_FAILURE(t.lancer(true, cas.echo));
 
     std::string attendu = invite;
     t.lire(10s, attendu);
@@ -262,7 +267,7 @@ TEST_P(Terminal, Dialogue) {
     EXPECT_EQ(t.ecran, attendu);
     EXPECT_EQ(t.fichiers(), cas.fichiers);
 
-    // The pause gives the terminal back as it found it: lines, echo (here off) and signal keys.
+    // The pause gives the terminal back as it found it: lines, echo and signal keys.
     termios apres;
     ASSERT_EQ(tcgetattr(t.temoin, &apres), 0);
     EXPECT_EQ(apres.c_lflag & modesLocaux, t.reglages.c_lflag & modesLocaux);
@@ -334,6 +339,15 @@ const Cas cas[] = {
          {"\x03", "\n"},
      },
      {factures12, vente13}},
+    // The terminal echoes the answers, not the key that ends the pause.
+    {"toucheSansEcho",
+     {
+         {"06-03-12\n", "06-03-12\n" + absent("06-03-12") + question},
+         {"n\n", "n\n" + pause},
+         {"x", "\n"},
+     },
+     {factures12, vente13},
+     true},
     // The rest of an arrow key's sequence is not left for the shell.
     {"flecheALaPause",
      {
