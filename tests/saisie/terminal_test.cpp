@@ -295,18 +295,27 @@ std::vector<Etape> ouiPuisDate(const std::string& reponse) {
     };
 }
 
+// A report, the answer n, then a key at the pause: a single key, without Enter, ends the pause
+// and the line is then ended.
+std::vector<Etape> pauseFinieSur(const std::string& touche) {
+    return {
+        {"06-03-12\n", absent("06-03-12") + question},
+        {"n\n", pause},
+        {touche, "\n"},
+    };
+}
+
 const Cas cas[] = {
     {"oui", ouiPuisDate("oui\n"), {factures12, factures13, vente13}},
     {"o", ouiPuisDate("o\n"), {factures12, factures13, vente13}},
     {"OUI", ouiPuisDate("OUI\n"), {factures12, factures13, vente13}},
-    // A single key, without Enter, ends the pause; the line is then ended.
-    {"nPuisX",
-     {
-         {"06-03-12\n", absent("06-03-12") + question},
-         {"n\n", pause},
-         {"x", "\n"},
-     },
-     {factures12, vente13}},
+    {"nPuisX", pauseFinieSur("x"), {factures12, vente13}},
+    // The input ends at the pause (Ctrl-D): it ends as on any key.
+    {"finDEntreeALaPause", pauseFinieSur("\x04"), {factures12, vente13}},
+    // Ctrl-C is a key too: the program ends as usual, with the terminal given back.
+    {"ctrlCALaPause", pauseFinieSur("\x03"), {factures12, vente13}},
+    // The rest of an arrow key's sequence is not left for the shell.
+    {"flecheALaPause", pauseFinieSur("\x1b[A"), {factures12, vente13}},
     // The o is typed while the report runs, the Enters with the answer: neither is taken.
     {"saisieAvanceeIgnoree",
      {
@@ -315,28 +324,12 @@ const Cas cas[] = {
          {"\n", "\n"},
      },
      {factures12, vente13}},
-    // The input ends at the pause (Ctrl-D): it ends as on any key.
-    {"finDEntreeALaPause",
-     {
-         {"06-03-12\n", absent("06-03-12") + question},
-         {"n\n", pause},
-         {"\x04", "\n"},
-     },
-     {factures12, vente13}},
     // The input ends at the question: taken as no; the pause then waits for its key.
     {"finDEntreeALaQuestion",
      {
          {"06-03-12\n", absent("06-03-12") + question},
          {"\x04", pause, true},
          {"x", "\n"},
-     },
-     {factures12, vente13}},
-    // Ctrl-C is a key too: the program ends as usual, with the terminal given back.
-    {"ctrlCALaPause",
-     {
-         {"06-03-12\n", absent("06-03-12") + question},
-         {"n\n", pause},
-         {"\x03", "\n"},
      },
      {factures12, vente13}},
     // The terminal echoes the answers, not the key that ends the pause.
@@ -348,14 +341,6 @@ const Cas cas[] = {
      },
      {factures12, vente13},
      true},
-    // The rest of an arrow key's sequence is not left for the shell.
-    {"flecheALaPause",
-     {
-         {"06-03-12\n", absent("06-03-12") + question},
-         {"n\n", pause},
-         {"\x1b[A", "\n"},
-     },
-     {factures12, vente13}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, Terminal, ::testing::ValuesIn(cas),
