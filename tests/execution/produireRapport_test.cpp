@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,9 +29,11 @@ std::string lire(const fs::path& chemin) {
 class ProduireRapport : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "rapport-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier = modele;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dossier = fs::temp_directory_path() /
+                  ("facturation-rapport-" + std::to_string(getpid()) + "-" + test->name());
+        fs::remove_all(dossier);
+        fs::create_directory(dossier);
         ancien = fs::current_path();
         fs::current_path(dossier);
         ancienEcran = std::cout.rdbuf(&ecranStandard);
