@@ -1,7 +1,7 @@
 #include "saisie/saisie.h"
 
 #include "saisie/console.h"
-#include "saisie/viderClavier.h"
+#include "saisie/terminal.h"
 
 #include <cctype>
 #include <cstdint>
@@ -21,7 +21,7 @@ saisie<bool>::saisie(std::string message, char oui, char non)
 
 bool saisie<bool>::poser() {
     for (;;) {
-        viderClavier();
+        terminal::viderClavier();
         std::cout << message << std::endl;
         const auto lu = lireCaractere(std::cin);
         // Once the console input has ended, no answer can come: take it as a no rather than
@@ -42,8 +42,17 @@ bool saisie<bool>::poser() {
 saisie<void>::saisie(std::string message) : entree<bool>(std::move(message)) {}
 
 bool saisie<void>::poser() {
+    if (terminal::interactif()) {
+        // One key, any key, as the message says; the line is then ended, so that what the
+        // console shows next starts on a line of its own.
+        terminal::preparerTouche();
+        std::cout << message << std::flush;
+        terminal::attendreTouche();
+        std::cout << std::endl;
+        return true;
+    }
     std::cout << message;
-    viderClavier();
+    terminal::viderClavier();
     std::cin.ignore(std::numeric_limits<std::int32_t>::max(), '\n');
     return true;
 }

@@ -18,7 +18,8 @@ protected:
     bool poser() override;
 };
 
-// A pause: shows its message on the cursor's line and waits for Enter.
+// A pause: shows its message on the cursor's line and waits. At an interactive terminal any single
+// key ends it, and the line is then ended; on a pipe or a file it takes the rest of the line.
 template <> class saisie<void> : public entree<bool> {
 public:
     explicit saisie(std::string message);

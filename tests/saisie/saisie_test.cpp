@@ -16,10 +16,11 @@
 
 namespace {
 
-// viderClavier looks at the process's real standard input: on a terminal it empties the
-// terminal's queue, which from a background job stops the whole process group (SIGTTOU) and
-// otherwise eats the keys of whoever runs the tests. For the length of a test, standard input is
-// the null device, so the prompts behave the same however the suite was started.
+// The prompts look at the process's real standard input: on a terminal they empty the terminal's
+// queue and the pause waits for a key there, which from a background job stops the whole process
+// group (SIGTTOU) and otherwise eats the keys of whoever runs the tests. For the length of a test,
+// standard input is the null device, so the prompts take their script from std::cin however the
+// suite was started.
 class EntreeStandardNulle {
 public:
     EntreeStandardNulle() : ancienne(dup(STDIN_FILENO)) {

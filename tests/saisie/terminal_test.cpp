@@ -1,16 +1,20 @@
-// The program at a real terminal: what the operator typed ahead of a prompt is not taken as its
-// answer. Runs the built program on a pseudo-terminal, in a temporary folder.
+// The program at a real terminal, as the operator meets it: what was typed ahead of a prompt is
+// not taken as its answer, and the closing pause ends on a single key. Runs the built program on
+// a pseudo-terminal, in a temporary folder.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,22 +28,33 @@ namespace {
 using namespace std::chrono_literals;
 using horloge = std::chrono::steady_clock;
 
-constexpr std::string_view invite = "Entrer la date des transactions? \n";
-constexpr std::string_view question = "voulez-vous faire un autre rapport? (o/n)\n";
-constexpr std::string_view pause = "appuyer sur une touche pour terminer";
+const std::string invite = "Entrer la date des transactions? \n";
+const std::string question = "voulez-vous faire un autre rapport? (o/n)\n";
+const std::string pause = "appuyer sur une touche pour terminer";
+
+std::string absent(const std::string& date) {
+    return "le fichier \"vente" + date + ".txt\" est absent\n";
+}
+std::string vide(const std::string& date) {
+    return "le fichier \"vente" + date + ".txt\" est vide\n";
+}
+
+// The settings that the pause changes while it waits, and must give back.
+constexpr tcflag_t modesLocaux = ICANON | ECHO | ISIG | IEXTEN;
 
 // The program on the master side of a pseudo-terminal. Every wait has a deadline; whatever
 // happens, the destructor kills the program and removes its folder.
-class terminal {
+class pseudoTerminal {
 public:
-    ~terminal() {
+    ~pseudoTerminal() {
         if (pid > 0) {
             kill(-pid, SIGKILL);
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (maitre >= 0) {
-            close(maitre);
+        fermerMaitre();
+        if (temoin >= 0) {
+            close(temoin);
         }
         if (!dossier.empty()) {
             std::error_code ignoree;
@@ -60,32 +75,49 @@ public:
         esclave = nom;
         fcntl(maitre, F_SETFD, FD_CLOEXEC);
         fcntl(maitre, F_SETFL, fcntl(maitre, F_GETFL) | O_NONBLOCK);
-        return true;
+        // Held open by the test, so that the terminal's settings outlive the program and can be
+        // looked at once it has ended.
+        temoin = open(esclave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        return temoin >= 0;
     }
 
-    // Starts the program with the terminal as its controlling terminal, standard input and
-    // standard output; no echo, so the master reads only what the program writes; lines as
-    // typed (canonical mode).
-    void lancer() {
+    // Creates a file in the program's folder before it starts.
+    void poser(const std::string& nom, const std::string& contenu) {
+        aPoser.push_back({nom, contenu});
+    }
+
+    // Starts the program with the terminal as its standard input and standard output, and as its
+    // controlling terminal unless told otherwise; without echo unless told otherwise, so that the
+    // master reads only what the program writes; lines as typed (canonical mode).
+    void lancer(bool terminalDeControle = true, bool echo = false) {
         std::string modele = (std::filesystem::temp_directory_path() / "terminal-XXXXXX").string();
         ASSERT_NE(mkdtemp(modele.data()), nullptr) << std::strerror(errno);
         dossier = modele;
+        for (const auto& [nom, contenu] : aPoser) {
+            std::ofstream(dossier / nom, std::ios::binary) << contenu;
+        }
         const std::string programme = FACTURATION_PROGRAMME;
+
+        termios t;
+        ASSERT_EQ(tcgetattr(temoin, &t), 0) << std::strerror(errno);
+        if (echo) {
+            t.c_lflag |= ECHO;
+        } else {
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        }
+        // No output processing: the master sees the program's bytes as written.
+        t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        ASSERT_EQ(tcsetattr(temoin, TCSANOW, &t), 0) << std::strerror(errno);
+        reglages = t;
 
         pid = fork();
         ASSERT_GE(pid, 0) << std::strerror(errno);
         if (pid == 0) {
             setsid();
-            const int fd = open(esclave.c_str(), O_RDWR);
-            if (fd < 0 || ioctl(fd, TIOCSCTTY, 0) != 0) {
+            const int fd = open(esclave.c_str(), O_RDWR | (terminalDeControle ? 0 : O_NOCTTY));
+            if (fd < 0 || (terminalDeControle && ioctl(fd, TIOCSCTTY, 0) != 0)) {
                 _exit(126);
             }
-            termios t;
-            tcgetattr(fd, &t);
-            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            // No output processing: the master sees the program's bytes as written.
-            t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-            tcsetattr(fd, TCSANOW, &t);
             if (dup2(fd, STDIN_FILENO) < 0 || dup2(fd, STDOUT_FILENO) < 0 ||
                 chdir(dossier.c_str()) != 0) {
                 _exit(126);
@@ -100,7 +132,7 @@ public:
     // far ends with `attendu` (when it is given).
     void lire(std::chrono::milliseconds duree, std::string_view attendu = {}) {
         const auto limite = horloge::now() + duree;
-        while (attendu.empty() || !ecran.ends_with(attendu)) {
+        while (maitre >= 0 && (attendu.empty() || !ecran.ends_with(attendu))) {
             const auto reste =
                 std::chrono::duration_cast<std::chrono::milliseconds>(limite - horloge::now());
             if (reste <= 0ms) {
@@ -126,6 +158,25 @@ public:
             << std::strerror(errno);
     }
 
+    // One line from the terminal's input, as the next program on it would read it.
+    std::string lireTemoin() {
+        pollfd p = {temoin, POLLIN, 0};
+        if (poll(&p, 1, 10000) <= 0) {
+            return {};
+        }
+        char tampon[256];
+        const ssize_t n = read(temoin, tampon, sizeof tampon);
+        return n > 0 ? std::string(tampon, static_cast<std::size_t>(n)) : std::string();
+    }
+
+    // Closes the terminal, as when its window is closed.
+    void fermerMaitre() {
+        if (maitre >= 0) {
+            close(maitre);
+            maitre = -1;
+        }
+    }
+
     // The program's exit status once it has ended, waiting at most `duree`; -1 if it has not.
     int attendreFin(std::chrono::milliseconds duree) {
         const auto limite = horloge::now() + duree;
@@ -133,56 +184,191 @@ public:
             int statut = 0;
             if (waitpid(pid, &statut, WNOHANG) == pid) {
                 pid = -1;
+                lire(50ms); // what it wrote last
                 return statut;
             }
             if (horloge::now() >= limite) {
                 return -1;
             }
-            lire(20ms);
+            if (maitre >= 0) {
+                lire(20ms);
+            } else {
+                usleep(20000);
+            }
         }
     }
 
+    std::vector<std::string> fichiers() const {
+        std::vector<std::string> noms;
+        for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+            noms.push_back(e.path().filename().string());
+        }
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+
     int maitre = -1;
+    int temoin = -1;
     std::string esclave;
     std::filesystem::path dossier;
     pid_t pid = -1;
     std::string ecran;
+    termios reglages{}; // the terminal's settings given to the program
+
+private:
+    std::vector<std::pair<std::string, std::string>> aPoser;
 };
 
-TEST(Terminal, LaSaisieFaiteAvantUneQuestionEstIgnoree) {
-    terminal t;
+struct Etape {
+    std::string touches; // typed in one write
+    std::string ecran;   // what the program shows next
+    // Then nothing more for a while: nothing typed ahead is taken as the next answer.
+    bool puisRien = false;
+};
+
+struct Cas {
+    const char* nom;
+    std::vector<Etape> etapes; // from the first date prompt on; the program ends after the last
+    std::vector<std::string> fichiers; // the folder afterwards (vente06-03-13.txt is there, empty)
+    bool echo = false;                 // the terminal shows what is typed, as an operator's does
+};
+
+class Terminal : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(Terminal, Dialogue) {
+    const Cas& cas = GetParam();
+    pseudoTerminal t;
     if (!t.ouvrir()) {
         GTEST_SKIP() << "no pseudo-terminal on this machine";
     }
-    ASSERT_NO_FATAL_FAILURE(t.lancer());
+    t.poser("vente06-03-13.txt", "");
+    ASSERT_NO_FATAL_FAILURE(t.lancer(true, cas.echo));
 
-    t.lire(10s, invite);
-    ASSERT_EQ(t.ecran, invite);
-
-    // The o is typed while the report runs: the question must not take it as its answer.
-    ASSERT_NO_FATAL_FAILURE(t.taper("06-03-12\no\n"));
-    const std::string attendu = std::string(invite) +
-                                "le fichier \"vente06-03-12.txt\" est absent\n" +
-                                std::string(question);
+    std::string attendu = invite;
     t.lire(10s, attendu);
     ASSERT_EQ(t.ecran, attendu);
-    t.lire(300ms);
-    ASSERT_EQ(t.ecran, attendu) << "the answer typed ahead was taken";
+    for (const Etape& e : cas.etapes) {
+        SCOPED_TRACE(::testing::PrintToString(e.touches));
+        ASSERT_NO_FATAL_FAILURE(t.taper(e.touches));
+        attendu += e.ecran;
+        t.lire(10s, attendu);
+        ASSERT_EQ(t.ecran, attendu);
+        if (e.puisRien) {
+            t.lire(300ms);
+            ASSERT_EQ(t.ecran, attendu) << "something typed ahead was taken as an answer";
+            ASSERT_EQ(t.attendreFin(0ms), -1) << "something typed ahead ended the pause";
+        }
+    }
 
-    // The extra Enter typed with the answer must not end the pause.
-    ASSERT_NO_FATAL_FAILURE(t.taper("n\n\n"));
-    t.lire(10s, pause);
-    ASSERT_EQ(t.ecran, attendu + std::string(pause));
-    ASSERT_EQ(t.attendreFin(300ms), -1) << "the Enter typed ahead ended the pause";
-    EXPECT_EQ(t.ecran, attendu + std::string(pause));
-
-    ASSERT_NO_FATAL_FAILURE(t.taper("\n"));
     const int statut = t.attendreFin(10s);
-    ASSERT_NE(statut, -1) << "the program did not end after Enter";
+    ASSERT_NE(statut, -1) << "the program did not end after its last key";
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
-    EXPECT_EQ(t.ecran, attendu + std::string(pause));
-    EXPECT_TRUE(std::filesystem::is_empty(t.dossier / "Facture06-03-12.txt"));
+    EXPECT_EQ(t.ecran, attendu);
+    EXPECT_EQ(t.fichiers(), cas.fichiers);
+
+    // The pause gives the terminal back as it found it: lines, echo and signal keys.
+    termios apres;
+    ASSERT_EQ(tcgetattr(t.temoin, &apres), 0);
+    EXPECT_EQ(apres.c_lflag & modesLocaux, t.reglages.c_lflag & modesLocaux);
+    EXPECT_EQ(apres.c_iflag & IXON, t.reglages.c_iflag & IXON);
+
+    // Nothing the operator typed is left over for the shell: the next line it reads is the one
+    // typed after the program ended.
+    ASSERT_NO_FATAL_FAILURE(t.taper("ls\n"));
+    EXPECT_EQ(t.lireTemoin(), "ls\n");
+}
+
+const std::string factures12 = "Facture06-03-12.txt";
+const std::string factures13 = "Facture06-03-13.txt";
+const std::string vente13 = "vente06-03-13.txt";
+
+// An answer at the question, then the date of a report: the date prompt is shown once, and the
+// date is the one typed after it, not the rest of the answer.
+std::vector<Etape> ouiPuisDate(const std::string& reponse) {
+    return {
+        {"06-03-12\n", absent("06-03-12") + question},
+        {reponse, invite, true},
+        {"06-03-13\n", vide("06-03-13") + question},
+        {"n\n", pause},
+        {"x", "\n"},
+    };
+}
+
+// A report, the answer n, then a key at the pause: a single key, without Enter, ends the pause
+// and the line is then ended.
+std::vector<Etape> pauseFinieSur(const std::string& touche) {
+    return {
+        {"06-03-12\n", absent("06-03-12") + question},
+        {"n\n", pause},
+        {touche, "\n"},
+    };
+}
+
+const Cas cas[] = {
+    {"oui", ouiPuisDate("oui\n"), {factures12, factures13, vente13}},
+    {"o", ouiPuisDate("o\n"), {factures12, factures13, vente13}},
+    {"OUI", ouiPuisDate("OUI\n"), {factures12, factures13, vente13}},
+    {"nPuisX", pauseFinieSur("x"), {factures12, vente13}},
+    // The input ends at the pause (Ctrl-D): it ends as on any key.
+    {"finDEntreeALaPause", pauseFinieSur("\x04"), {factures12, vente13}},
+    // Ctrl-C is a key too: the program ends as usual, with the terminal given back.
+    {"ctrlCALaPause", pauseFinieSur("\x03"), {factures12, vente13}},
+    // The rest of an arrow key's sequence is not left for the shell.
+    {"flecheALaPause", pauseFinieSur("\x1b[A"), {factures12, vente13}},
+    // The o is typed while the report runs, the Enters with the answer: neither is taken.
+    {"saisieAvanceeIgnoree",
+     {
+         {"06-03-12\no\n", absent("06-03-12") + question, true},
+         {"n\n\n", pause, true},
+         {"\n", "\n"},
+     },
+     {factures12, vente13}},
+    // The input ends at the question: taken as no; the pause then waits for its key.
+    {"finDEntreeALaQuestion",
+     {
+         {"06-03-12\n", absent("06-03-12") + question},
+         {"\x04", pause, true},
+         {"x", "\n"},
+     },
+     {factures12, vente13}},
+    // The terminal echoes the answers, not the key that ends the pause.
+    {"toucheSansEcho",
+     {
+         {"06-03-12\n", "06-03-12\n" + absent("06-03-12") + question},
+         {"n\n", "n\n" + pause},
+         {"x", "\n"},
+     },
+     {factures12, vente13},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cas, Terminal, ::testing::ValuesIn(cas),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The terminal goes away (its window is closed) while the pause waits: the program ends, with
+// its usual status, instead of waiting for a key that cannot come. The terminal is not its
+// controlling terminal here, so that no hang-up signal ends it first.
+TEST(TerminalFerme, LaPauseSeTermine) {
+    pseudoTerminal t;
+    if (!t.ouvrir()) {
+        GTEST_SKIP() << "no pseudo-terminal on this machine";
+    }
+    ASSERT_NO_FATAL_FAILURE(t.lancer(false));
+    t.lire(10s, invite);
+    ASSERT_NO_FATAL_FAILURE(t.taper("06-03-12\n"));
+    t.lire(10s, question);
+    ASSERT_NO_FATAL_FAILURE(t.taper("n\n"));
+    t.lire(10s, pause);
+    ASSERT_EQ(t.ecran, invite + absent("06-03-12") + question + pause);
+
+    close(t.temoin);
+    t.temoin = -1;
+    t.fermerMaitre();
+    const int statut = t.attendreFin(10s);
+    ASSERT_NE(statut, -1) << "the program still waits at a closed terminal";
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
 }
 
 } // namespace

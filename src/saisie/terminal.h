@@ -1,0 +1,26 @@
+#pragma once
+
+// The console keyboard where standard input is an interactive terminal (a console window on
+// Windows): what the prompts need beyond reading std::cin. On a pipe or a file none of these
+// discards or waits for anything, so a scripted dialogue is read in order, as written.
+// One implementation per platform.
+namespace terminal {
+
+// Whether standard input is an interactive terminal rather than a pipe or a file.
+bool interactif();
+
+// Discards what the operator typed ahead, so that a prompt's answer is typed after the prompt was
+// shown. Never waits; always leaves std::cin with a cleared state.
+void viderClavier();
+
+// Readies an interactive terminal for one key: what was typed ahead is discarded, and the next
+// key is taken as it is pressed, without echo and without waiting for Enter. Called before the
+// prompt is shown, so that a key pressed as soon as it appears is not lost. Every call is followed
+// by attendreTouche.
+void preparerTouche();
+
+// Waits for one key, or for the end of the input, then gives the terminal back as it was before
+// preparerTouche, discarding whatever the key left behind (the rest of an arrow key's sequence).
+void attendreTouche();
+
+} // namespace terminal

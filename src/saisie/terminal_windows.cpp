@@ -1,0 +1,52 @@
+#include "saisie/terminal.h"
+
+#include <conio.h>
+#include <cstdio>
+#include <iostream>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+// Standard input's console, or nothing when it is redirected: GetConsoleMode fails on a pipe or
+// a file.
+HANDLE console() {
+    HANDLE entree = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (entree == INVALID_HANDLE_VALUE || entree == nullptr || !GetConsoleMode(entree, &mode)) {
+        return nullptr;
+    }
+    return entree;
+}
+
+} // namespace
+
+bool terminal::interactif() { return console() != nullptr; }
+
+// std::cin is synchronised with stdio, so what the program has buffered sits in the C runtime's
+// stdin buffer; what was typed but not yet read sits in the console's input buffer.
+void terminal::viderClavier() {
+    std::cin.clear();
+    if (HANDLE entree = console()) {
+        // The C runtime (msvcrt) empties an input stream's buffer on fflush.
+        std::fflush(stdin);
+        FlushConsoleInputBuffer(entree);
+    }
+}
+
+// The console's single-key read needs no setting: keys pressed from here on wait in the
+// console's input buffer until it reads them.
+void terminal::preparerTouche() { viderClavier(); }
+
+// _getch reads the console's key-down events only, without echo and without the line editing:
+// the release of the Enter that answered the question cannot end the wait, a lone Shift or Ctrl
+// does not, and Ctrl-C and Ctrl-Z come as keys like any other. It gives the second code of an
+// arrow or function key on the next call, which never comes; what else the key left (its release)
+// is discarded.
+void terminal::attendreTouche() {
+    _getch();
+    if (HANDLE entree = console()) {
+        FlushConsoleInputBuffer(entree);
+    }
+}
