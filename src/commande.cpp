@@ -12,6 +12,7 @@ constexpr int reussite = 0;
 constexpr int probleme = 1;
 constexpr int mauvaisUsage = 2;
 
+// At most 79 columns: a line of 80 leaves an empty line after it on an 80-column console.
 const char* const aide =
     "Usage: facturation\n"
     "       facturation DATE...\n"
@@ -28,8 +29,8 @@ const char* const aide =
     "                   question ni pause (pour une fin de journee programmee); les\n"
     "                   problemes des fichiers de ventes sur la sortie d'erreur\n"
     "  -c, --verifier FICHIER...\n"
-    "                   lit des fichiers de ventes comme un rapport les lit, sans rien\n"
-    "                   ecrire, et dit chaque probleme sur une ligne:\n"
+    "                   lit des fichiers de ventes comme un rapport les lit, sans\n"
+    "                   rien ecrire, et dit chaque probleme sur une ligne:\n"
     "                   FICHIER:LIGNE:COLONNE: erreur: ... ou attention: ...\n"
     "  -h, --help       cette aide\n"
     "      --version    le nom et la version du programme\n"
@@ -37,7 +38,8 @@ const char* const aide =
     "\n"
     "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
     "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
-    "fichier, ou fichier de factures non ecrit); 2 si la ligne de commande est fausse.\n"
+    "fichier, ou fichier de factures non ecrit); 2 si la ligne de commande est\n"
+    "fausse.\n"
     "\n"
     "Le manuel: man facturation\n";
 

@@ -216,7 +216,18 @@ void verification::apresArticle(facture&, const article& leArticle) {
                   "prix " + citer(champs[3].debut) + ": plus de deux decimales");
         }
         const char marque = leArticle.selection;
-        if (marque == 'S') {
+        bool coupe = false;
+        const std::string prix = motA(champs[3].debut, coupe);
+        if (const auto virgule = prix.find(','); marque == ',' && virgule != std::string::npos) {
+            // The comma ended the price and became the mark: say it of the price, as written.
+            std::string avecPoint = prix;
+            avecPoint[virgule] = '.';
+            noter(champs[3].debut, false,
+                  "prix " + entreGuillemets(prix, coupe) +
+                      " ecrit avec une virgule: le rapport lit " + prix.substr(0, virgule) +
+                      " et prend la virgule pour la marque de selection; ecrire " +
+                      entreGuillemets(avecPoint, coupe));
+        } else if (marque == 'S') {
             noter(champs[4].debut, false,
                   "marque de selection \"S\": seul \"s\", en minuscule, met l'article en "
                   "selection; il sera facture sans le rabais de selection");
@@ -310,11 +321,15 @@ void verification::emettre() {
     enAttente.clear();
 }
 
-std::string verification::citer(std::uint64_t position) {
+std::string verification::motA(std::uint64_t position, bool& coupe) {
     if (!lieux) {
         lieux.emplace(nom);
     }
+    return lieux->motA(position, longueurCitee, coupe);
+}
+
+std::string verification::citer(std::uint64_t position) {
     bool coupe = false;
-    const std::string mot = lieux->motA(position, longueurCitee, coupe);
+    const std::string mot = motA(position, coupe);
     return entreGuillemets(mot, coupe);
 }

@@ -73,6 +73,8 @@ private:
     // Tells the noted problems in the order of the file.
     void emettre();
     void enregistrementSuivant(sorte s);
+    // The word at a position, at most the length quoted; coupe tells whether it was cut.
+    std::string motA(std::uint64_t position, bool& coupe);
     std::string citer(std::uint64_t position);
 
     std::string nom;

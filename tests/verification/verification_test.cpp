@@ -134,8 +134,8 @@ const Erreur erreurs[] = {
      "facture sans le rabais de selection\n",
      3, 0, 1},
     {"prix_avec_virgule", remplacer(jour, "39.95 n", "17,50 n"),
-     "vente06-03-12.txt:4:21: attention: marque de selection \",\": ni s ni n; l'article sera "
-     "facture sans le rabais de selection\n"
+     "vente06-03-12.txt:4:19: attention: prix \"17,50\" ecrit avec une virgule: le rapport lit 17 "
+     "et prend la virgule pour la marque de selection; ecrire \"17.50\"\n"
      "vente06-03-12.txt:4:22: attention: la fiche du client commence au milieu d'une ligne, a "
      "\"50\": un champ en trop ou mal ecrit avant lui decale la lecture\n"
      "vente06-03-12.txt:5:12: erreur: \"Gagnon\" au lieu du nombre de lignes d'articles du client "
