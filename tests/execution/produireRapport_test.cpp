@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In text mode, as the invoice file is written: on Windows its line ends are CRLF on disk.
 std::string lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
+    std::ifstream f(chemin);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
