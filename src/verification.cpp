@@ -216,9 +216,11 @@ void verification::apresArticle(facture&, const article& leArticle) {
                   "prix " + citer(champs[3].debut) + ": plus de deux decimales");
         }
         const char marque = leArticle.selection;
+        // The price as written is looked up only for a comma mark: finding a word reads the file
+        // again up to it.
         bool coupe = false;
-        const std::string prix = motA(champs[3].debut, coupe);
-        if (const auto virgule = prix.find(','); marque == ',' && virgule != std::string::npos) {
+        const std::string prix = marque == ',' ? motA(champs[3].debut, coupe) : std::string();
+        if (const auto virgule = prix.find(','); virgule != std::string::npos) {
             // The comma ended the price and became the mark: say it of the price, as written.
             std::string avecPoint = prix;
             avecPoint[virgule] = '.';
