@@ -2,7 +2,8 @@
 # Tries the packages as the person who installs them would, on the example day:
 #   cmake/essayer-paquets.sh PAQUET.deb [PAQUET.zip]
 # The .deb is installed (dpkg -i, as root), the installed program is run from a scratch folder
-# on the example day shipped in the package, then the package is removed (dpkg -r). The .zip,
+# on the example day shipped in the package, through the dialogue and as an unattended report,
+# then the package is removed (dpkg -r). The .zip,
 # when given and when wine is there, is unpacked and its facturation.exe run in place, in the
 # unpacked folder, as a double-click would. Each run must write the example's invoice file byte
 # for byte (CRLF line ends for the Windows program) and end with status 0.
@@ -59,7 +60,21 @@ else
   cp "$travail/contenu$exemple" "$travail/linux/"
 fi
 essayer "$travail/linux" "$attendu" facturation
-echo "== $deb: the installed program wrote the example's invoice file; removal"
+# The form a scheduled end of day uses: the date as an argument, nothing typed, and nothing on
+# standard error for a clean day.
+mkdir "$travail/planifie"
+cp "$travail/linux/vente06-03-12.txt" "$travail/planifie/"
+statut=0
+(cd "$travail/planifie" && timeout 300 facturation 06-03-12 </dev/null >/dev/null \
+  2>"$travail/erreurs.txt") || statut=$?
+if [ "$statut" != 0 ] || [ -s "$travail/erreurs.txt" ] ||
+  ! cmp "$attendu" "$travail/planifie/Facture06-03-12.txt"; then
+  echo "failed: the unattended report of the example day (status $statut):" >&2
+  cat "$travail/erreurs.txt" >&2
+  exit 1
+fi
+echo "== $deb: the installed program wrote the example's invoice file, in the dialogue and" \
+  "unattended; removal"
 dpkg -r facturation
 installe=0
 if [ -e /usr/bin/facturation ] || [ -e "$exemple" ]; then
