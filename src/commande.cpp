@@ -4,7 +4,10 @@
 #include "options.h"
 #include "verification.h"
 
+#include <cstdint>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -46,7 +46,7 @@ int executer() {
 bool executerDates(const std::vector<std::string>& dates) {
     bool complet = true;
     for (const std::string& date : dates) {
-        verification verificateur("vente" + date + ".txt", std::cerr);
+        verification verificateur(nomFichierVentes(date), std::cerr);
         verificateur.verifier();
         const bool ecrit = produireRapport(date, std::cout);
         complet = complet && ecrit && verificateur.erreurs == 0;

@@ -7,9 +7,11 @@
 #include <ostream>
 #include <string>
 
+std::string nomFichierVentes(const std::string& date) { return "vente" + date + ".txt"; }
+
 bool produireRapport(const std::string& date, std::ostream& console) {
     const std::string nomFichierSortie = "Facture" + date + ".txt";
-    const std::string nomFichierEntree = "vente" + date + ".txt";
+    const std::string nomFichierEntree = nomFichierVentes(date);
     fichier entree(console);
     // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
     std::ofstream sortie;

@@ -11,4 +11,7 @@
 // date as it was, and creates an empty one where there is none. An invoice file that could not be
 // created or written is reported on the console after the report. Returns whether the invoice file
 // was written.
+// The sales file of a date: "vente" + date + ".txt", in the current folder.
+std::string nomFichierVentes(const std::string& date);
+
 bool produireRapport(const std::string& date, std::ostream& console);

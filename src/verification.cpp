@@ -1,8 +1,9 @@
 #include "verification.h"
 
-#include "facturation/article.h"
 #include "commun/calcul.h"
+#include "facturation/article.h"
 #include "facturation/facture.h"
+#include "lecture/lecturesDirectes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@ namespace {
 
 // Longest part of a word quoted in a message.
 constexpr std::size_t longueurCitee = 60;
-
-bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string entreGuillemets(std::string_view mot, bool coupe) {
     std::string texte = "\"";
@@ -138,7 +137,7 @@ void verification::verifier() {
 void verification::avant(fichier&) {
     int c = tampon.sgetc();
     bool finDeLigne = false;
-    while (c != std::char_traits<char>::eof() && blanc(c)) {
+    while (c != std::char_traits<char>::eof() && lecturesDirectes::blanc(c)) {
         finDeLigne = finDeLigne || c == '\n';
         c = tampon.snextc();
     }
@@ -312,10 +311,7 @@ void verification::emettre() {
         enAttente.begin(), enAttente.end(),
         [](const diagnostic& a, const diagnostic& b) { return a.position < b.position; });
     for (const diagnostic& d : enAttente) {
-        if (!lieux) {
-            lieux.emplace(nom);
-        }
-        const auto [ligne, colonne] = lieux->situer(d.position);
+        const auto [ligne, colonne] = lieuxDuFichier().situer(d.position);
         sortie << nom << ':' << ligne << ':' << colonne << ": "
                << (d.erreur ? "erreur: " : "attention: ") << d.message << '\n';
         ++(d.erreur ? erreurs : avertissements);
@@ -324,10 +320,14 @@ void verification::emettre() {
 }
 
 std::string verification::motA(std::uint64_t position, bool& coupe) {
+    return lieuxDuFichier().motA(position, longueurCitee, coupe);
+}
+
+localisation& verification::lieuxDuFichier() {
     if (!lieux) {
         lieux.emplace(nom);
     }
-    return lieux->motA(position, longueurCitee, coupe);
+    return *lieux;
 }
 
 std::string verification::citer(std::uint64_t position) {

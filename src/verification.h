@@ -76,6 +76,8 @@ private:
     // The word at a position, at most the length quoted; coupe tells whether it was cut.
     std::string motA(std::uint64_t position, bool& coupe);
     std::string citer(std::uint64_t position);
+    // Opened at the first diagnostic: a clean file is read once.
+    localisation& lieuxDuFichier();
 
     std::string nom;
     std::ostream& sortie;

@@ -13,8 +13,7 @@ namespace {
 using traits = std::istream::traits_type;
 constexpr int fin = traits::eof();
 
-// Whitespace of the classic locale.
-bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+using lecturesDirectes::blanc;
 
 bool chiffre(int c) { return c >= '0' && c <= '9'; }
 

@@ -16,6 +16,9 @@
 // caller checks the state first and uses the standard extractions there.
 namespace lecturesDirectes {
 
+// Whitespace as the reader skips it and as it ends a word: that of the classic locale.
+constexpr bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 void lire(std::istream& flux, std::string& mot);
 void lire(std::istream& flux, std::int32_t& entier);
 void lire(std::istream& flux, float& nombre);

@@ -1,5 +1,6 @@
 #include "lecture/localisation.h"
 
+#include "lecture/lecturesDirectes.h"
 #include "lecture/tamponFichier.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 namespace {
 
 constexpr std::size_t tailleTampon = 64 * 1024;
-
-// Whitespace of the reader (the classic locale).
-bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 } // namespace
 
@@ -54,7 +52,7 @@ std::string localisation::motA(std::uint64_t position, std::size_t maximum, bool
     std::streambuf& flux = *source.rdbuf();
     for (int c = flux.sgetc(); c != std::char_traits<char>::eof(); c = flux.snextc()) {
         const char octet = std::char_traits<char>::to_char_type(c);
-        if (blanc(c) || tamponFichier::finDeTexte(octet)) {
+        if (lecturesDirectes::blanc(c) || tamponFichier::finDeTexte(octet)) {
             break;
         }
         if (mot.size() == maximum) {
