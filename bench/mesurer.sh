@@ -5,17 +5,17 @@
 #
 #   bench/mesurer.sh [PROGRAMME...]
 #
-# PROGRAMME is a built facturation; the build folder of the first one must also hold
-# bench/generer and bench/plancher (they are built there first when it is a CMake build folder).
-# Without it: build/facturation, configured with the default preset if needed. With several
+# PROGRAMME is a built facturation (built first when it is in a CMake build folder); without it,
+# build-bench/facturation. The tools (generer, plancher) are those of build-bench/, configured
+# with the preset bench and built if needed, unless OUTILS names their folder. With several
 # programs (say a build from before a change and one from after), each is checked to write the
 # same bytes as the first and they are all timed in every repetition.
 #
 # Environment: TAILLES (customer counts, default "10000 100000 1000000"), REPETITIONS (runs of
 # each, default 3; the best is kept), TRAVAIL (work folder, default /tmp/facturation-bench; the
 # 1 000 000 customer day needs about 4.5 GB there), OUTILS (the folder of generer and plancher,
-# default the first program's build folder's bench/), STRACE_MAX (the largest day on which the
-# write calls are checked against strace, default 10000; 0: never).
+# default build-bench/bench), STRACE_MAX (the largest day on which the write calls are checked
+# against strace, default 10000; 0: never).
 #
 # Each run: the date typed, "n" to the repeat question, Enter at the pause; the console goes to
 # /dev/null and the invoice file to disk. The programs and the floor run one after the other in
@@ -29,26 +29,29 @@ travail="${TRAVAIL:-/tmp/facturation-bench}"
 strace_max="${STRACE_MAX:-10000}"
 date_ventes="06-03-12"
 
+banc="$racine/build-bench"
 programmes=()
-if [ $# -ge 1 ]; then
-  for p in "$@"; do
-    programmes+=("$(cd "$(dirname "$p")" && pwd)/$(basename "$p")")
-  done
-  construction="$(dirname "${programmes[0]}")"
-else
-  construction="$racine/build"
-  programmes=("$construction/facturation")
-  if [ ! -f "$construction/CMakeCache.txt" ]; then
-    (cd "$racine" && cmake --preset default >/dev/null)
-  fi
-fi
-if [ -f "$construction/CMakeCache.txt" ]; then
-  if ! journal=$(cmake --build "$construction" --target facturation generer plancher 2>&1); then
+for p in "$@"; do
+  programmes+=("$(cd "$(dirname "$p")" && pwd)/$(basename "$p")")
+done
+[ $# -ge 1 ] || programmes=("$banc/facturation")
+# The tools come from the preset bench's build, configured and built here when they are not
+# given; a program in a CMake build folder is built first.
+if [ -z "${OUTILS:-}" ] || [ $# -eq 0 ]; then
+  [ -f "$banc/CMakeCache.txt" ] || (cd "$racine" && cmake --preset bench >/dev/null)
+  if ! journal=$(cmake --build "$banc" --target facturation generer plancher 2>&1); then
     echo "$journal" >&2
     exit 1
   fi
 fi
-outils="${OUTILS:-$construction/bench}"
+for p in "${programmes[@]}"; do
+  if [ -f "$(dirname "$p")/CMakeCache.txt" ] &&
+    ! journal=$(cmake --build "$(dirname "$p")" --target facturation 2>&1); then
+    echo "$journal" >&2
+    exit 1
+  fi
+done
+outils="${OUTILS:-$banc/bench}"
 generer="$outils/generer"
 plancher="$outils/plancher"
 for outil in "${programmes[@]}" "$generer" "$plancher"; do

@@ -4,9 +4,10 @@
 #
 #   bench/verifier.sh [PROGRAMME]
 #
-# PROGRAMME is a built facturation (default build/facturation, built first with generer when it
-# is in a CMake build folder). Environment: TAILLES (customer counts, default "100000 1000000"),
-# REPETITIONS (runs of each, default 3; the best is kept), TRAVAIL (work folder, default
+# PROGRAMME is a built facturation (default build-bench/facturation; built first when it is in a
+# CMake build folder). generer is that of build-bench/ (the preset bench) unless OUTILS names its
+# folder. Environment: TAILLES (customer counts, default "100000 1000000"), REPETITIONS (runs of
+# each, default 3; the best is kept), TRAVAIL (work folder, default
 # /tmp/facturation-bench-verifier; the 1 000 000 customer day needs about 2 GB there).
 #
 # For each size N:
@@ -26,20 +27,21 @@ repetitions="${REPETITIONS:-3}"
 travail="${TRAVAIL:-/tmp/facturation-bench-verifier}"
 date_ventes="06-03-12"
 
+banc="$racine/build-bench"
+programme="$banc/facturation"
 if [ $# -ge 1 ]; then
   programme="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-  construction="$(dirname "$programme")"
-else
-  construction="$racine/build"
-  programme="$construction/facturation"
-  if [ ! -f "$construction/CMakeCache.txt" ]; then
-    (cd "$racine" && cmake --preset default >/dev/null)
-  fi
 fi
-if [ -f "$construction/CMakeCache.txt" ]; then
-  cmake --build "$construction" --target facturation generer >/dev/null
+# generer comes from the preset bench's build, configured and built here when OUTILS does not
+# name its folder; a program in a CMake build folder is built first.
+if [ -z "${OUTILS:-}" ] || [ $# -eq 0 ]; then
+  [ -f "$banc/CMakeCache.txt" ] || (cd "$racine" && cmake --preset bench >/dev/null)
+  cmake --build "$banc" --target facturation generer >/dev/null
 fi
-generer="${OUTILS:-$construction/bench}/generer"
+if [ -f "$(dirname "$programme")/CMakeCache.txt" ]; then
+  cmake --build "$(dirname "$programme")" --target facturation >/dev/null
+fi
+generer="${OUTILS:-$banc/bench}/generer"
 for outil in "$programme" "$generer" /usr/bin/time; do
   [ -x "$outil" ] || { echo "verifier.sh: $outil is missing" >&2; exit 1; }
 done

@@ -5,7 +5,9 @@
 #   the example day beside it (a double-click runs the program in its own folder), the guide and
 #   the licence, every text with CRLF line ends.
 
-set(FACTURATION_MAINTENEUR "facturation maintainers <maintainers@facturation-project.org>"
+# The store sets its own at configure time (-DFACTURATION_MAINTENEUR=...); until then, an address
+# on a domain reserved for examples, which nobody owns.
+set(FACTURATION_MAINTENEUR "facturation maintainers <facturation@example.org>"
   CACHE STRING "Maintainer of the packages and signer of the changelog (Name <address>)")
 
 set(dossier_paquet ${PROJECT_BINARY_DIR}/paquet)
@@ -24,17 +26,6 @@ if(WIN32)
 else()
   include(GNUInstallDirs)
   find_program(FACTURATION_GZIP gzip REQUIRED)
-
-  # The program is built as Debian builds its own: stack protector, checked string and memory
-  # functions where optimised, relocations read-only once the program is loaded.
-  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    foreach(cible facturation_lib facturation)
-      target_compile_options(${cible} PRIVATE -fstack-protector-strong)
-      target_compile_definitions(${cible} PRIVATE
-        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
-    endforeach()
-    target_link_options(facturation PRIVATE LINKER:-z,relro LINKER:-z,now)
-  endif()
 
   install(TARGETS facturation RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The compiler's identification is of no use in the installed program (Debian strips it too).
