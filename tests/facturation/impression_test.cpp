@@ -4,6 +4,7 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
 #include "facturation/impression.h"
+#include "outils/factureAttendue.h"
 #include "outils/imprime.h"
 #include "outils/ventes.h"
 
@@ -127,56 +128,15 @@ std::string ligneAttendue(const char* nom) {
 
 // ---------------------------------------------------------------- invoices
 
-// The address lines under the store's name, and the rule under them.
-const std::string adresse =
-    std::string("Valbrisant, Qc\n") + "(555) 555-0134\n" + std::string(79, '-') + "\n";
-const std::string titresColonnes =
-    "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n";
-const std::string merci = blancs(21) + "Merci d'avoir magasine chez Bonprix\n";
-
-// A whole invoice from the texts of its fields, each already in its field's width.
-struct champsFacture {
-    std::string numero;
-    std::string client; // customer number field and names
-    std::string articles;
-    std::string sousTotal, tps, tvq, total; // in 15 columns
-    std::string nbArticles;                 // in 4
-    std::string epargne;                    // in 8
-};
-
-std::string factureAttendue(const champsFacture& c) {
-    // clang-format off
-    return "Magasin chez Bonprix" + blancs(50) + "   No : " + c.numero + "\n" +
-           "4120 blv. Berthier" + blancs(51) + " 06-03-12" + "\n" +
-           adresse +
-           "Client : " + c.client + "\n" +
-           "\n" +
-           titresColonnes +
-           regleEgal + "\n" +
-           c.articles +
-           "\n" +
-           blancs(46) + "sous-total : " + c.sousTotal + "$\n" +
-           blancs(53) + "tps : " + c.tps + "$\n" +
-           blancs(53) + "tvq : " + c.tvq + "$\n" +
-           blancs(51) + "total : " + c.total + "$\n" +
-           "\n" +
-           " Nb. d'article sur la facture : " + c.nbArticles + "   Aujourd'hui, vous avez epargne " + c.epargne + "$\n" +
-           regleEgal + "\n" +
-           merci +
-           regleEgal + "\n" +
-           "\f";
-    // clang-format on
-}
-
 const char* const venteDeDeuxArticles = "1001 Jean Tremblay vip 2\n"
                                         "1234 Marteau 2 10.00 s\n"
                                         "5678 Scie 1 25.50 n\n";
 
 // 15.00 + 20.40, then 5 % and 8.5 % of taxes; 5.00 + 5.10 saved.
-const std::string factureDeDeuxArticles = factureAttendue(
-    {"1", "1001" + blancs(11) + "Jean Tremblay",
-     ligneAttendue("vipSelection") + ligneAttendue("vipSansMarque"), blancs(10) + "35.40",
-     blancs(11) + "1.77", blancs(11) + "3.16", blancs(10) + "40.33", "   3", "   10.10"});
+const std::string factureDeDeuxArticles =
+    factureAttendue({1, "06-03-12", "1001", "Jean", "Tremblay",
+                     ligneAttendue("vipSelection") + ligneAttendue("vipSansMarque"), "35.40",
+                     "1.77", "3.16", "40.33", "3", "10.10"});
 
 TEST(FactureImpression, WholeInvoice) {
     const struct {
@@ -187,9 +147,8 @@ TEST(FactureImpression, WholeInvoice) {
     } cas[] = {
         {"deux articles", venteDeDeuxArticles, 1, factureDeDeuxArticles},
         {"sans article", "2002 Marie Gagnon client 0\n", 12,
-         factureAttendue({"12", "2002" + blancs(11) + "Marie Gagnon", "", blancs(11) + "0.00",
-                          blancs(11) + "0.00", blancs(11) + "0.00", blancs(11) + "0.00", "   0",
-                          "    0.00"})},
+         factureAttendue({12, "06-03-12", "2002", "Marie", "Gagnon", "", "0.00", "0.00", "0.00",
+                          "0.00", "0", "0.00"})},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(imprimer(lireFacture(c.vente, "06-03-12", c.numero)), c.attendu) << c.nom;
@@ -251,7 +210,7 @@ TEST(FactureImpression, EndsWithRuleAndFormFeedWithoutNewline) {
 TEST(FactureImpression, DateIsRightJustifiedInNineColumnsOrWrittenWhole) {
     const struct {
         const char* date;
-        std::string h2;
+        std::string ligneDate;
     } cas[] = {
         {"06-03-12", "4120 blv. Berthier" + blancs(51) + " 06-03-12"},
         {"6-03-2012", "4120 blv. Berthier" + blancs(51) + "6-03-2012"},
@@ -262,14 +221,14 @@ TEST(FactureImpression, DateIsRightJustifiedInNineColumnsOrWrittenWhole) {
         const std::vector<std::string> l =
             lignes(imprimer(lireFacture("1 Jean Tremblay client 0\n", c.date)));
         ASSERT_GE(l.size(), 2u);
-        EXPECT_EQ(l[1], c.h2) << "date [" << c.date << "]";
+        EXPECT_EQ(l[1], c.ligneDate) << "date [" << c.date << "]";
     }
 }
 
 TEST(FactureImpression, InvoiceNumberFollowsTheLabel) {
     const struct {
         std::int32_t numero;
-        std::string h1;
+        std::string premiereLigne;
     } cas[] = {
         {1, "Magasin chez Bonprix" + blancs(50) + "   No : 1"},
         {123456, "Magasin chez Bonprix" + blancs(50) + "   No : 123456"},
@@ -279,7 +238,7 @@ TEST(FactureImpression, InvoiceNumberFollowsTheLabel) {
         const std::vector<std::string> l =
             lignes(imprimer(lireFacture("1 Jean Tremblay client 0\n", "06-03-12", c.numero)));
         ASSERT_GE(l.size(), 1u);
-        EXPECT_EQ(l[0], c.h1);
+        EXPECT_EQ(l[0], c.premiereLigne);
     }
 }
 

@@ -3,6 +3,7 @@
 // is lost or invented. Expected texts are written from the printout's column tables.
 
 #include "lecture/fichier.h"
+#include "outils/factureAttendue.h"
 #include "outils/fichierTemporaire.h"
 #include "outils/imprime.h"
 #include "rapport.h"
@@ -41,46 +42,8 @@ Rapport produire(const std::string& vente) {
     return rapport;
 }
 
-// A field of the printout: padded with spaces to its width, never cut.
-std::string aDroite(const std::string& texte, std::size_t largeur) {
-    return texte.size() < largeur ? blancs(largeur - texte.size()) + texte : texte;
-}
-std::string aGauche(const std::string& texte, std::size_t largeur) {
-    return texte.size() < largeur ? texte + blancs(largeur - texte.size()) : texte;
-}
-
-const std::string regle = "    " + std::string(71, '=') + "\n";
-
-// H1 to H9. client: the customer number's field and the two names, as printed.
-std::string enTete(int numero, const std::string& date, const std::string& noClient,
-                   const std::string& prenom, const std::string& nom) {
-    return "Magasin chez Bonprix" + blancs(50) + "   No : " + std::to_string(numero) + "\n" +
-           "4120 blv. Berthier" + blancs(51) + aDroite(date, 9) + "\n" + "Valbrisant, Qc\n" +
-           "(555) 555-0134\n" + std::string(79, '-') + "\n" + "Client : " + aGauche(noClient, 15) +
-           prenom + " " + nom + "\n\n" +
-           "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n" + regle;
-}
-
-std::string ligne(const std::string& numero, const std::string& description,
-                  const std::string& quantite, const std::string& prix,
-                  const std::string& sousTotal, const std::string& selection,
-                  const std::string& rabais, const std::string& total) {
-    return "    " + aGauche(numero, 8) + aGauche(description, 14) + quantite + aDroite(prix, 9) +
-           "$" + aDroite(sousTotal, 9) + "$" + aDroite(selection, 9) + aDroite(rabais, 9) + "%" +
-           aDroite(total, 8) + "$\n";
-}
-
-// C1 to C10, then the caller's end of line.
-std::string pied(const std::string& sousTotal, const std::string& tps, const std::string& tvq,
-                 const std::string& total, const std::string& nbArticles,
-                 const std::string& epargne) {
-    return "\n" + blancs(46) + "sous-total : " + aDroite(sousTotal, 15) + "$\n" + blancs(53) +
-           "tps : " + aDroite(tps, 15) + "$\n" + blancs(53) + "tvq : " + aDroite(tvq, 15) + "$\n" +
-           blancs(51) + "total : " + aDroite(total, 15) + "$\n\n" +
-           " Nb. d'article sur la facture : " + aDroite(nbArticles, 4) +
-           "   Aujourd'hui, vous avez epargne " + aDroite(epargne, 8) + "$\n" + regle + blancs(21) +
-           "Merci d'avoir magasine chez Bonprix\n" + regle + "\f\n";
-}
+// An invoice as the report writes it: the printout, then the report's end of line.
+std::string facture(const partiesFacture& parties) { return factureAttendue(parties) + "\n"; }
 
 struct Chiffres {
     std::string nbFactures, moyenne, avantRabais, rabais, taxes, total, membre, vip, nonMembre;
@@ -114,13 +77,6 @@ const std::string finDeFichier = erreurEntier + erreurMot + erreurMot + erreurMo
 
 const std::string entete = "Ventes du magasin pour le 06-03-12\n";
 
-// An invoice of a customer without articles, all its amounts zero.
-std::string factureVide(int numero, const std::string& date, const std::string& noClient,
-                        const std::string& prenom, const std::string& nom) {
-    return enTete(numero, date, noClient, prenom, nom) +
-           pied("0.00", "0.00", "0.00", "0.00", "0", "0.00");
-}
-
 // ---------------------------------------------------------------------------------------------
 // Table of hostile files
 
@@ -138,12 +94,13 @@ std::vector<Cas> casHostiles() {
     // 2147483647 units at 1.00 are 2^31 dollars once the quantity is a float; the taxes are
     // rounded to the float grid of that size (steps of 16 and 256).
     {
-        const std::string f1 = enTete(1, "06-03-12", "2147483647", "Max", "Int") +
-                               ligne("-2147483648", "Vrac", "2147483647", "1.00", "2147483648.00",
-                                     "non", "0", "2147483648.00") +
-                               pied("2147483648.00", "107374184.00", "191662912.00",
-                                    "2446520576.00", "2147483647", "0.00");
-        const std::string f2 = factureVide(2, "06-03-12", "-2147483648", "Min", "Int");
+        const std::string f1 = facture({1, "06-03-12", "2147483647", "Max", "Int",
+                                        ligneFacture("-2147483648", "Vrac", "2147483647", "1.00",
+                                                     "2147483648.00", "non", "0", "2147483648.00"),
+                                        "2147483648.00", "107374184.00", "191662912.00",
+                                        "2446520576.00", "2147483647", "0.00"});
+        const std::string f2 = facture({2, "06-03-12", "-2147483648", "Min", "Int", "", "0.00",
+                                        "0.00", "0.00", "0.00", "0", "0.00"});
         // Average: 2147483647 becomes 2^31 in the float sum, then is halved.
         const std::string s =
             sommaire("06-03-12", {"2", "1073741824", "2147483520.00", "0.00", "299037088.00",
@@ -164,9 +121,10 @@ std::vector<Cas> casHostiles() {
     // A quantity one past int32: the article keeps its number and description, the rest is
     // zero; the invoice is still printed, and the reading ends there.
     {
-        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-                               ligne("4410", "chandail", "0", "0.00", "0.00", "non", "20", "0.00") +
-                               pied("0.00", "0.00", "0.00", "0.00", "0", "0.00");
+        const std::string f1 =
+            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
+                     ligneFacture("4410", "chandail", "0", "0.00", "0.00", "non", "20", "0.00"),
+                     "0.00", "0.00", "0.00", "0.00", "0", "0.00"});
         const std::string s = sommaire(
             "06-03-12", {"1", "0", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00", "0.00"});
         cas.push_back({"QuantiteAuDelaDesEntiers",
@@ -180,9 +138,9 @@ std::vector<Cas> casHostiles() {
     {
         const std::string grand = "339999995214436424907732413799364296704.00";
         const std::string f1 =
-            enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-            ligne("1", "Lingot", "1", grand, grand, "non", "0", grand) +
-            pied(grand, "16999999507191701199740740390627573760.00", "inf", "inf", "1", "0.00");
+            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
+                     ligneFacture("1", "Lingot", "1", grand, grand, "non", "0", grand), grand,
+                     "16999999507191701199740740390627573760.00", "inf", "inf", "1", "0.00"});
         const std::string s = sommaire(
             "06-03-12", {"1", "1", nanImprime, "0.00", "inf", "inf", "0.00", "0.00", "100.00"});
         cas.push_back({"PrixPresDuPlusGrandFloat",
@@ -194,9 +152,9 @@ std::vector<Cas> casHostiles() {
     {
         const std::string grand = "339999995214436424907732413799364296704.00";
         const std::string f1 =
-            enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-            ligne("1", "Lingot", "2", grand, "inf", "non", "0", nanImprime) +
-            pied(nanImprime, nanImprime, nanImprime, nanImprime, "2", nanImprime);
+            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
+                     ligneFacture("1", "Lingot", "2", grand, "inf", "non", "0", nanImprime),
+                     nanImprime, nanImprime, nanImprime, nanImprime, "2", nanImprime});
         const std::string s = sommaire("06-03-12", {"1", "2", nanImprime, nanImprime, nanImprime,
                                                     nanImprime, "0.00", "0.00", "100.00"});
         cas.push_back({"ProduitAuDelaDesFloats",
@@ -212,9 +170,10 @@ std::vector<Cas> casHostiles() {
           std::tuple{"PrixSousLePlusPetitFloat", "1e-50", std::string(), "0.00", "oui", "5"},
           std::tuple{"ExposantSansChiffre", "1e", erreurReel + erreurCaractere, "0.00", "non",
                      "0"}}) {
-        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-                               ligne("7", "Plume", "3", prixLu, "0.00", marque, taux, "0.00") +
-                               pied("0.00", "0.00", "0.00", "0.00", "3", "0.00");
+        const std::string f1 =
+            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
+                     ligneFacture("7", "Plume", "3", prixLu, "0.00", marque, taux, "0.00"), "0.00",
+                     "0.00", "0.00", "0.00", "3", "0.00"});
         const std::string s = sommaire(
             "06-03-12", {"1", "3", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"});
         const std::string vente =
@@ -227,9 +186,10 @@ std::vector<Cas> casHostiles() {
     // 127 glued to a price ends it too, and is then read as the mark.
     {
         using namespace std::string_literals;
-        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-                               ligne("7", "Plume", "3", "0.00", "0.00", "non", "0", "0.00") +
-                               pied("0.00", "0.00", "0.00", "0.00", "3", "0.00");
+        const std::string f1 =
+            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
+                     ligneFacture("7", "Plume", "3", "0.00", "0.00", "non", "0", "0.00"), "0.00",
+                     "0.00", "0.00", "0.00", "3", "0.00"});
         const std::string s = sommaire(
             "06-03-12", {"1", "3", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"});
         cas.push_back({"NulColleAUnNombre",
@@ -237,9 +197,10 @@ std::vector<Cas> casHostiles() {
                        erreurReel + erreurCaractere + f1 + s, f1 + s});
     }
     {
-        const std::string f1 = enTete(1, "06-03-12", "1021", "Jean", "Tremblay") +
-                               ligne("7", "Plume", "3", "2.00", "6.00", "non", "0", "6.00") +
-                               pied("6.00", "0.30", "0.54", "6.84", "3", "0.00");
+        const std::string f1 =
+            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
+                     ligneFacture("7", "Plume", "3", "2.00", "6.00", "non", "0", "6.00"), "6.00",
+                     "0.30", "0.54", "6.84", "3", "0.00"});
         const std::string s = sommaire(
             "06-03-12", {"1", "3", "6.00", "0.00", "0.84", "6.84", "0.00", "0.00", "100.00"});
         // The s left over is then read as the next customer number, and fails.
@@ -253,11 +214,11 @@ std::vector<Cas> casHostiles() {
         using namespace std::string_literals;
         const std::string date = "06\0"s
                                  "03-12";
-        const std::string f1 =
-            enTete(1, date, "1021", "Jean\0"s, "Tr\xe9mblay") +
-            ligne("4410", "cha\0ndail\x80"s, "2", "2.50", "5.00", "non", "20", "4.00") +
-            ligne("4532", "\xe9t\xe9", "1", "1.00", "1.00", "non", "20", "0.80") +
-            pied("4.80", "0.24", "0.43", "5.47", "3", "1.20");
+        const std::string f1 = facture(
+            {1, date, "1021", "Jean\0"s, "Tr\xe9mblay",
+             ligneFacture("4410", "cha\0ndail\x80"s, "2", "2.50", "5.00", "non", "20", "4.00") +
+                 ligneFacture("4532", "\xe9t\xe9", "1", "1.00", "1.00", "non", "20", "0.80"),
+             "4.80", "0.24", "0.43", "5.47", "3", "1.20"});
         const std::string s =
             sommaire(date, {"1", "3", "6.00", "1.20", "0.67", "5.47", "0.00", "100.00", "0.00"});
         cas.push_back({"OctetsNulsEtHauts",
@@ -276,10 +237,11 @@ std::vector<Cas> casHostiles() {
     // A huge count of lines with one line present: the next line fails at the end of the file,
     // is added with its zeros, and the reading stops there instead of going on 2^31 times.
     {
-        const std::string f1 = enTete(1, "06-03-12", "1045", "Marie", "Gagnon") +
-                               ligne("7015", "bougie", "4", "2.50", "10.00", "oui", "20", "8.00") +
-                               ligne("0", "", "0", "0.00", "0.00", "non", "10", "0.00") +
-                               pied("8.00", "0.40", "0.71", "9.11", "4", "2.00");
+        const std::string f1 =
+            facture({1, "06-03-12", "1045", "Marie", "Gagnon",
+                     ligneFacture("7015", "bougie", "4", "2.50", "10.00", "oui", "20", "8.00") +
+                         ligneFacture("0", "", "0", "0.00", "0.00", "non", "10", "0.00"),
+                     "8.00", "0.40", "0.71", "9.11", "4", "2.00"});
         const std::string s = sommaire(
             "06-03-12", {"1", "4", "10.00", "2.00", "1.11", "9.11", "100.00", "0.00", "0.00"});
         cas.push_back(
@@ -321,13 +283,14 @@ TEST(RapportVolumineux, PlusieursMegaoctetsSurUneLigne) {
 
     const std::string uneLigne =
         "    4410    chandail      2     2.50$     5.00$      oui       25%    3.75$\n";
-    std::string f1 = enTete(1, "06-03-12", "1001", "Jean", "Tremblay");
-    f1.reserve(f1.size() + articles * uneLigne.size() + 1000);
+    std::string lignes;
+    lignes.reserve(articles * uneLigne.size());
     for (int i = 0; i < articles; ++i) {
-        f1 += uneLigne;
+        lignes += uneLigne;
     }
     // 750000 * 0.05 and 787500 * 0.085 land on 37500 and 66937.5 once rounded to float.
-    f1 += pied("750000.00", "37500.00", "66937.50", "854437.50", "400000", "250000.00");
+    const std::string f1 = facture({1, "06-03-12", "1001", "Jean", "Tremblay", lignes, "750000.00",
+                                    "37500.00", "66937.50", "854437.50", "400000", "250000.00"});
     const std::string s =
         sommaire("06-03-12", {"1", "400000", "1000000.00", "250000.00", "104437.50", "854437.50",
                               "0.00", "100.00", "0.00"});
@@ -343,8 +306,13 @@ TEST(RapportVolumineux, MotDUnMillionDeCaracteres) {
     const std::string mot(1000 * 1000, 'x');
     const std::string s1 = "06-03-12";
     const Chiffres nonMembre{"1", "1", "1.00", "0.00", "0.14", "1.14", "0.00", "0.00", "100.00"};
-    const std::string article = ligne("5", "Gomme", "1", "1.00", "1.00", "non", "0", "1.00");
-    const std::string totaux = pied("1.00", "0.05", "0.09", "1.14", "1", "0.00");
+    // The one invoice of each file, whose customer and article are given.
+    const auto factureDe = [](const std::string& date, const std::string& prenom,
+                              const std::string& description) {
+        return facture({1, date, "1", prenom, "Tremblay",
+                        ligneFacture("5", description, "1", "1.00", "1.00", "non", "0", "1.00"),
+                        "1.00", "0.05", "0.09", "1.14", "1", "0.00"});
+    };
 
     struct Position {
         const char* nom;
@@ -354,16 +322,13 @@ TEST(RapportVolumineux, MotDUnMillionDeCaracteres) {
     };
     const std::vector<Position> positions = {
         {"date", "Ventes du magasin pour le " + mot + "\n1 Jean Tremblay client 1\n5 Gomme 1 1 n\n",
-         mot,
-         enTete(1, mot, "1", "Jean", "Tremblay") + article + totaux + sommaire(mot, nonMembre)},
+         mot, factureDe(mot, "Jean", "Gomme") + sommaire(mot, nonMembre)},
         {"prenom", entete + "1 " + mot + " Tremblay client 1\n5 Gomme 1 1 n\n", s1,
-         enTete(1, s1, "1", mot, "Tremblay") + article + totaux + sommaire(s1, nonMembre)},
+         factureDe(s1, mot, "Gomme") + sommaire(s1, nonMembre)},
         {"statut", entete + "1 Jean Tremblay " + mot + " 1\n5 Gomme 1 1 n\n", s1,
-         enTete(1, s1, "1", "Jean", "Tremblay") + article + totaux + sommaire(s1, nonMembre)},
+         factureDe(s1, "Jean", "Gomme") + sommaire(s1, nonMembre)},
         {"description", entete + "1 Jean Tremblay client 1\n5 " + mot + " 1 1 n\n", s1,
-         enTete(1, s1, "1", "Jean", "Tremblay") +
-             ligne("5", mot, "1", "1.00", "1.00", "non", "0", "1.00") + totaux +
-             sommaire(s1, nonMembre)},
+         factureDe(s1, "Jean", mot) + sommaire(s1, nonMembre)},
     };
     for (const Position& p : positions) {
         SCOPED_TRACE(p.nom);
