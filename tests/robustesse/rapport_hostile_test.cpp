@@ -89,6 +89,7 @@ struct Cas {
 };
 
 std::vector<Cas> casHostiles() {
+    using namespace std::string_literals;
     std::vector<Cas> cas;
 
     // 2147483647 units at 1.00 are 2^31 dollars once the quantity is a float; the taxes are
@@ -161,57 +162,46 @@ std::vector<Cas> casHostiles() {
                        entete + "1021 Jean Tremblay client 1\n1 Lingot 2 3.4e38 n\n", "06-03-12",
                        f1 + finDeFichier + s, f1 + s});
     }
-    // 1e39 is beyond the floats: the price fails (the library's largest float is not kept), and
-    // so does the mark after it; 1e-50 is below the smallest float: read as 0, no failure; an
-    // exponent without digits fails.
-    for (const auto& [nom, prix, lignesErreur, prixLu, marque, taux] :
-         {std::tuple{"PrixAuDelaDesFloats", "1e39", erreurReel + erreurCaractere, "0.00", "non",
-                     "0"},
-          std::tuple{"PrixSousLePlusPetitFloat", "1e-50", std::string(), "0.00", "oui", "5"},
-          std::tuple{"ExposantSansChiffre", "1e", erreurReel + erreurCaractere, "0.00", "non",
-                     "0"}}) {
-        const std::string f1 =
-            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
-                     ligneFacture("7", "Plume", "3", prixLu, "0.00", marque, taux, "0.00"), "0.00",
-                     "0.00", "0.00", "0.00", "3", "0.00"});
+    // One customer buying 3 of article 7, whose price is what the case is about. When the
+    // price fails, so does the mark after it; when the reading goes on to the end of the file, a
+    // customer record fails there, after the invoice.
+    struct Prix {
+        const char* nom;
+        std::string article; // the article line from its quantity
+        std::string avant;   // the reader's error lines before the invoice
+        std::string apres;   // and after it
+        const char *prix, *selection, *rabais, *montant, *tps, *tvq, *total, *taxes;
+    };
+    const Prix prix[] = {
+        // Beyond the floats: the price fails (the library's largest float is not kept).
+        {"PrixAuDelaDesFloats", "3 1e39 s\n", erreurReel + erreurCaractere, "", "0.00", "non", "0",
+         "0.00", "0.00", "0.00", "0.00", "0.00"},
+        // Below the smallest float: read as 0, no failure.
+        {"PrixSousLePlusPetitFloat", "3 1e-50 s\n", "", finDeFichier, "0.00", "oui", "5", "0.00",
+         "0.00", "0.00", "0.00", "0.00"},
+        {"ExposantSansChiffre", "3 1e s\n", erreurReel + erreurCaractere, "", "0.00", "non", "0",
+         "0.00", "0.00", "0.00", "0.00", "0.00"},
+        // A NUL glued to a number ends it, and the price then meets the NUL: it fails.
+        {"NulColleAUnNombre", "3\0 1.00 s\n"s, erreurReel + erreurCaractere, "", "0.00", "non", "0",
+         "0.00", "0.00", "0.00", "0.00", "0.00"},
+        // A byte above 127 glued to a price ends it too, and is then read as the mark; the s
+        // left over is read as the next customer number, and fails.
+        {"OctetHautColleAUnPrix", "3 2.00\xe9 s\n", "", finDeFichier, "2.00", "non", "0", "6.00",
+         "0.30", "0.54", "6.84", "0.84"},
+    };
+    for (const Prix& p : prix) {
+        const std::string f1 = facture(
+            {1, "06-03-12", "1021", "Jean", "Tremblay",
+             ligneFacture("7", "Plume", "3", p.prix, p.montant, p.selection, p.rabais, p.montant),
+             p.montant, p.tps, p.tvq, p.total, "3", "0.00"});
         const std::string s = sommaire(
-            "06-03-12", {"1", "3", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"});
-        const std::string vente =
-            entete + "1021 Jean Tremblay client 1\n7 Plume 3 " + std::string(prix) + " s\n";
-        cas.push_back({nom, vente, "06-03-12",
-                       lignesErreur.empty() ? f1 + finDeFichier + s : lignesErreur + f1 + s,
-                       f1 + s});
-    }
-    // A NUL glued to a number ends it, and the price then meets the NUL: it fails. A byte above
-    // 127 glued to a price ends it too, and is then read as the mark.
-    {
-        using namespace std::string_literals;
-        const std::string f1 =
-            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
-                     ligneFacture("7", "Plume", "3", "0.00", "0.00", "non", "0", "0.00"), "0.00",
-                     "0.00", "0.00", "0.00", "3", "0.00"});
-        const std::string s = sommaire(
-            "06-03-12", {"1", "3", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"});
-        cas.push_back({"NulColleAUnNombre",
-                       entete + "1021 Jean Tremblay client 1\n7 Plume 3\0 1.00 s\n"s, "06-03-12",
-                       erreurReel + erreurCaractere + f1 + s, f1 + s});
-    }
-    {
-        const std::string f1 =
-            facture({1, "06-03-12", "1021", "Jean", "Tremblay",
-                     ligneFacture("7", "Plume", "3", "2.00", "6.00", "non", "0", "6.00"), "6.00",
-                     "0.30", "0.54", "6.84", "3", "0.00"});
-        const std::string s = sommaire(
-            "06-03-12", {"1", "3", "6.00", "0.00", "0.84", "6.84", "0.00", "0.00", "100.00"});
-        // The s left over is then read as the next customer number, and fails.
-        cas.push_back({"OctetHautColleAUnPrix",
-                       entete + "1021 Jean Tremblay client 1\n7 Plume 3 2.00\xe9 s\n", "06-03-12",
-                       f1 + finDeFichier + s, f1 + s});
+            "06-03-12", {"1", "3", p.montant, "0.00", p.taxes, p.total, "0.00", "0.00", "100.00"});
+        cas.push_back({p.nom, entete + "1021 Jean Tremblay client 1\n7 Plume " + p.article,
+                       "06-03-12", p.avant + f1 + p.apres + s, f1 + s});
     }
     // NUL bytes and bytes above 127 are ordinary word characters: kept and printed as they
     // are, the date and the selection mark included (neither NUL nor 0xE9 is the mark s).
     {
-        using namespace std::string_literals;
         const std::string date = "06\0"s
                                  "03-12";
         const std::string f1 = facture(
@@ -229,7 +219,6 @@ std::vector<Cas> casHostiles() {
     }
     // A file of NUL bytes alone: two words, a header too short, no date.
     {
-        using namespace std::string_literals;
         cas.push_back({"QueDesOctetsNuls", "\0\0\0\n\0"s, "",
                        erreurMot + erreurMot + erreurMot + erreurMot + aucuneVente(""),
                        aucuneVente("")});
