@@ -17,9 +17,9 @@ constexpr float tauxNonMembre = 0.0f;
 float article::taux(std::int32_t categorie, char selection) {
     const bool choisi = selection == 's';
     switch (categorie) {
-    case 2:
+    case categorieVip:
         return choisi ? tauxVipSelection : tauxVip;
-    case 1:
+    case categorieMembre:
         return choisi ? tauxMembreSelection : tauxMembre;
     default:
         return choisi ? tauxNonMembreSelection : tauxNonMembre;

@@ -5,11 +5,16 @@
 
 class fichier;
 
+// The customer categories that set an article's discount, as facture::categorieClient gives them.
+inline constexpr std::int32_t categorieVip = 2;
+inline constexpr std::int32_t categorieMembre = 1;
+inline constexpr std::int32_t categorieNonMembre = 0;
+
 // One line of an invoice: read from the sales file, with its discount worked out at once from
 // the customer's category and the selection mark.
 class article {
 public:
-    // categorie: 2 for a VIP customer, 1 for a member, anything else for a non-member.
+    // Any categorie other than categorieVip and categorieMembre is a non-member's.
     article(fichier& lecteur, std::int32_t categorie);
 
     // Discount rate for a customer category and a selection mark ('s' alone marks the selection).

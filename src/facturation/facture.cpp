@@ -20,12 +20,12 @@ facture::facture(fichier& lecteur, std::string date, std::int32_t numero)
 
 std::int32_t facture::categorieClient() const {
     if (statut == "vip") {
-        return 2;
+        return categorieVip;
     }
     if (statut == "membre") {
-        return 1;
+        return categorieMembre;
     }
-    return 0;
+    return categorieNonMembre;
 }
 
 void facture::ajouter(const article& a) {

@@ -15,7 +15,8 @@ public:
     // Reads the customer record; erreur tells whether the reader failed on the way.
     facture(fichier& lecteur, std::string date, std::int32_t numero);
 
-    // 2 for the status "vip", 1 for "membre", 0 for any other word (case counts).
+    // categorieVip for the status "vip", categorieMembre for "membre", categorieNonMembre for any
+    // other word (case counts).
     std::int32_t categorieClient() const;
     void ajouter(const article& a);
     // Called once, after the last article.

@@ -16,10 +16,10 @@ void sommaire::ajouter(const facture& f) {
     totalRabais = enSimple(double{totalRabais} + double{f.epargne});
     totalTaxes = enSimple(double{totalTaxes} + (double{f.tps} + double{f.tvq}));
     switch (f.categorieClient()) {
-    case 2:
+    case categorieVip:
         pctVip = enSimple(double{pctVip} + 1.0);
         break;
-    case 1:
+    case categorieMembre:
         pctMembre = enSimple(double{pctMembre} + 1.0);
         break;
     default:

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t vip = 2;
-constexpr std::int32_t membre = 1;
-constexpr std::int32_t nonMembre = 0;
-
 struct casMontants {
     const char* nom;
     std::int32_t categorie;
@@ -27,13 +23,13 @@ struct casMontants {
 
 // Each amount worked out in decimal; the float nearest it is what the article holds.
 const casMontants montants[] = {
-    {"vipSelection", vip, "1234 Marteau 2 10.00 s\n", 20.0f, 0.25f, 15.0f},
-    {"membreSansMarque", membre, "17 Vis 3 5.00 n\n", 15.0f, 0.1f, 13.5f},
-    {"nonMembreSansMarque", nonMembre, "8 Colle 4 2.50 n\n", 10.0f, 0.0f, 10.0f},
-    {"quantiteNegative", vip, "1234 Marteau -2 10.00 s\n", -20.0f, 0.25f, -15.0f},
-    {"prixNegatif", nonMembre, "8 Remise 1 -4.00 s\n", -4.0f, 0.05f, -3.8f},
-    {"SMajusculeNestPasLaSelection", vip, "1234 Marteau 2 10.00 S\n", 20.0f, 0.2f, 16.0f},
-    {"quantiteNulle", membre, "9 Rien 0 3.00 s\n", 0.0f, 0.2f, 0.0f},
+    {"vipSelection", categorieVip, "1234 Marteau 2 10.00 s\n", 20.0f, 0.25f, 15.0f},
+    {"membreSansMarque", categorieMembre, "17 Vis 3 5.00 n\n", 15.0f, 0.1f, 13.5f},
+    {"nonMembreSansMarque", categorieNonMembre, "8 Colle 4 2.50 n\n", 10.0f, 0.0f, 10.0f},
+    {"quantiteNegative", categorieVip, "1234 Marteau -2 10.00 s\n", -20.0f, 0.25f, -15.0f},
+    {"prixNegatif", categorieNonMembre, "8 Remise 1 -4.00 s\n", -4.0f, 0.05f, -3.8f},
+    {"SMajusculeNestPasLaSelection", categorieVip, "1234 Marteau 2 10.00 S\n", 20.0f, 0.2f, 16.0f},
+    {"quantiteNulle", categorieMembre, "9 Rien 0 3.00 s\n", 0.0f, 0.2f, 0.0f},
 };
 
 class ArticleMontants : public ::testing::TestWithParam<casMontants> {};
@@ -54,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Lignes, ArticleMontants, ::testing::ValuesIn(montants),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Article, KeepsEveryFieldOfItsLine) {
-    const article a = lireArticle("1234 Marteau-de-charpentier 2 10.25 s", vip);
+    const article a = lireArticle("1234 Marteau-de-charpentier 2 10.25 s", categorieVip);
     EXPECT_EQ(a.numero, 1234);
     EXPECT_EQ(a.description, "Marteau-de-charpentier");
     EXPECT_EQ(a.quantite, 2);
@@ -70,9 +66,18 @@ struct casTaux {
 
 TEST(Article, RateByCategoryAndMark) {
     const casTaux cas[] = {
-        {vip, 's', 0.25f},   {vip, 'n', 0.2f},     {vip, 'S', 0.2f},        {membre, 's', 0.2f},
-        {membre, 'x', 0.1f}, {membre, '\0', 0.1f}, {nonMembre, 's', 0.05f}, {nonMembre, 'n', 0.0f},
-        {3, 's', 0.05f},     {-1, 'n', 0.0f},      {-2, 's', 0.05f},
+        {categorieVip, 's', 0.25f},
+        {categorieVip, 'n', 0.2f},
+        {categorieVip, 'S', 0.2f},
+        {categorieMembre, 's', 0.2f},
+        {categorieMembre, 'x', 0.1f},
+        {categorieMembre, '\0', 0.1f},
+        {categorieNonMembre, 's', 0.05f},
+        {categorieNonMembre, 'n', 0.0f},
+        // Any other number is a non-member's.
+        {3, 's', 0.05f},
+        {-1, 'n', 0.0f},
+        {-2, 's', 0.05f},
     };
     for (const casTaux& c : cas) {
         EXPECT_EQ(article::taux(c.categorie, c.selection), c.taux)
@@ -89,9 +94,9 @@ TEST(Article, TotalIsRoundedToFloatOnlyOnce) {
         const char* ligne;
         std::uint32_t total;
     } const cas[] = {
-        {membre, "1 Gomme 1 0.95 n", 0x3f5ae147u},    // 0.85499996
-        {membre, "1 Gomme 1 0.67 n", 0x3f1a5e35u},    // 0.60299999
-        {nonMembre, "1 Gomme 1 0.30 s", 0x3e91eb85u}, // 0.28499999
+        {categorieMembre, "1 Gomme 1 0.95 n", 0x3f5ae147u},    // 0.85499996
+        {categorieMembre, "1 Gomme 1 0.67 n", 0x3f1a5e35u},    // 0.60299999
+        {categorieNonMembre, "1 Gomme 1 0.30 s", 0x3e91eb85u}, // 0.28499999
     };
     for (const auto& c : cas) {
         const article a = lireArticle(c.ligne, c.categorie);
@@ -103,29 +108,29 @@ TEST(Article, ExtremeQuantitiesAndPricesAreAccepted) {
     constexpr float infini = std::numeric_limits<float>::infinity();
     {
         // 2147483647 becomes 2^31 as a float before the product.
-        const article a = lireArticle("1 Vrac 2147483647 1 n", nonMembre);
+        const article a = lireArticle("1 Vrac 2147483647 1 n", categorieNonMembre);
         EXPECT_EQ(a.quantite, 2147483647);
         EXPECT_EQ(a.sousTotal, 2147483648.0f);
         EXPECT_EQ(a.total, 2147483648.0f);
     }
     {
-        const article a = lireArticle("1 Vrac -2147483648 1 n", nonMembre);
+        const article a = lireArticle("1 Vrac -2147483648 1 n", categorieNonMembre);
         EXPECT_EQ(a.quantite, std::numeric_limits<std::int32_t>::min());
         EXPECT_EQ(a.sousTotal, -2147483648.0f);
     }
     {
-        const article a = lireArticle("1 Lingot 1 3.40282347e+38 n", vip);
+        const article a = lireArticle("1 Lingot 1 3.40282347e+38 n", categorieVip);
         EXPECT_EQ(a.prix, std::numeric_limits<float>::max());
         EXPECT_EQ(a.sousTotal, std::numeric_limits<float>::max());
     }
     {
         // A product beyond float is an infinity; the discount then makes inf - inf.
-        const article a = lireArticle("1 Lingot 2147483647 3.40282347e+38 s", vip);
+        const article a = lireArticle("1 Lingot 2147483647 3.40282347e+38 s", categorieVip);
         EXPECT_EQ(a.sousTotal, infini);
         EXPECT_TRUE(std::isnan(a.total));
     }
     {
-        const article a = lireArticle("1 Lingot -2147483648 3.40282347e+38 n", nonMembre);
+        const article a = lireArticle("1 Lingot -2147483648 3.40282347e+38 n", categorieNonMembre);
         EXPECT_EQ(a.sousTotal, -infini);
         EXPECT_TRUE(std::isnan(a.total));
     }
@@ -173,7 +178,7 @@ class ArticleLecture : public ::testing::TestWithParam<casLecture> {};
 TEST_P(ArticleLecture, FailedFieldAndLaterOnesAreZero) {
     const casLecture& c = GetParam();
     lectureVente vente(c.ligne);
-    const article a(vente.lecteur, membre);
+    const article a(vente.lecteur, categorieMembre);
 
     EXPECT_EQ(a.numero, c.numero);
     EXPECT_EQ(a.description, c.description);
@@ -193,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Lignes, ArticleLecture, ::testing::ValuesIn(lectures),
 
 TEST(Article, CommaInPriceEndsThePriceAndBecomesTheMark) {
     lectureVente vente("7 Gomme 1 2,5 s\n");
-    const article a(vente.lecteur, vip);
+    const article a(vente.lecteur, categorieVip);
     EXPECT_EQ(a.prix, 2.0f);
     EXPECT_EQ(a.selection, ',');
     EXPECT_EQ(a.tauxRabais, 0.2f);

@@ -38,8 +38,10 @@ TEST(Facture, CategoryComparesTheWholeStatusExactly) {
         const char* statut;
         std::int32_t categorie;
     } cas[] = {
-        {"vip", 2},    {"membre", 1}, {"Membre", 0},  {"VIP", 0},
-        {"client", 0}, {"vips", 0},   {"membres", 0}, {"-", 0},
+        {"vip", categorieVip},           {"membre", categorieMembre},
+        {"Membre", categorieNonMembre},  {"VIP", categorieNonMembre},
+        {"client", categorieNonMembre},  {"vips", categorieNonMembre},
+        {"membres", categorieNonMembre}, {"-", categorieNonMembre},
     };
     for (const auto& c : cas) {
         const facture f = lireFacture(std::string("1 Jean Tremblay ") + c.statut + " 0\n");

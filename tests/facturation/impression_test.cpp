@@ -52,42 +52,42 @@ std::string joindre(std::initializer_list<const char*> morceaux) {
 }
 
 const casLigne lignesArticle[] = {
-    {"vipSelection", 2, "1234 Marteau 2 10.00 s",
+    {"vipSelection", categorieVip, "1234 Marteau 2 10.00 s",
      joindre({"    ", "1234    ", "Marteau       ", "2", "    10.00", "$", "    20.00", "$",
               "      oui", "       25", "%", "   15.00", "$"})},
-    {"vipSansMarque", 2, "5678 Scie 1 25.50 n",
+    {"vipSansMarque", categorieVip, "5678 Scie 1 25.50 n",
      joindre({"    ", "5678    ", "Scie          ", "1", "    25.50", "$", "    25.50", "$",
               "      non", "       20", "%", "   20.40", "$"})},
-    {"membreSansMarque", 1, "17 Vis 3 5.00 n",
+    {"membreSansMarque", categorieMembre, "17 Vis 3 5.00 n",
      joindre({"    ", "17      ", "Vis           ", "3", "     5.00", "$", "    15.00", "$",
               "      non", "       10", "%", "   13.50", "$"})},
-    {"membreSelection", 1, "42 Tournevis-plat 3 4.00 s",
+    {"membreSelection", categorieMembre, "42 Tournevis-plat 3 4.00 s",
      joindre({"    ", "42      ", "Tournevis-plat", "3", "     4.00", "$", "    12.00", "$",
               "      oui", "       20", "%", "    9.60", "$"})},
-    {"nonMembreSelection", 0, "3 Cle-a-molette-12 1 7.00 s",
+    {"nonMembreSelection", categorieNonMembre, "3 Cle-a-molette-12 1 7.00 s",
      joindre({"    ", "3       ", "Cle-a-molette-12", "1", "     7.00", "$", "     7.00", "$",
               "      oui", "        5", "%", "    6.65", "$"})},
-    {"quantiteDeDeuxChiffres", 0, "5 Clou 12 0.25 n",
+    {"quantiteDeDeuxChiffres", categorieNonMembre, "5 Clou 12 0.25 n",
      joindre({"    ", "5       ", "Clou          ", "12", "     0.25", "$", "     3.00", "$",
               "      non", "        0", "%", "    3.00", "$"})},
-    {"quantiteNegative", 2, "1234 Marteau -2 10.00 s",
+    {"quantiteNegative", categorieVip, "1234 Marteau -2 10.00 s",
      joindre({"    ", "1234    ", "Marteau       ", "-2", "    10.00", "$", "   -20.00", "$",
               "      oui", "       25", "%", "  -15.00", "$"})},
-    {"SMajuscule", 2, "1234 Marteau 2 10.00 S",
+    {"SMajuscule", categorieVip, "1234 Marteau 2 10.00 S",
      joindre({"    ", "1234    ", "Marteau       ", "2", "    10.00", "$", "    20.00", "$",
               "      non", "       20", "%", "   16.00", "$"})},
-    {"totalDeCinqChiffres", 0, "6 Piano 1 12345.50 n",
+    {"totalDeCinqChiffres", categorieNonMembre, "6 Piano 1 12345.50 n",
      joindre({"    ", "6       ", "Piano         ", "1", " 12345.50", "$", " 12345.50", "$",
               "      non", "        0", "%", "12345.50", "$"})},
-    {"totalDeSixChiffres", 0, "6 Piano 1 123456.00 n",
+    {"totalDeSixChiffres", categorieNonMembre, "6 Piano 1 123456.00 n",
      joindre({"    ", "6       ", "Piano         ", "1", "123456.00", "$", "123456.00", "$",
               "      non", "        0", "%", "123456.00", "$"})},
     // 0.85499996 once rounded: a cent less than with a float product.
-    {"totalArrondiUneFois", 1, "1 Gomme 1 0.95 n",
+    {"totalArrondiUneFois", categorieMembre, "1 Gomme 1 0.95 n",
      joindre({"    ", "1       ", "Gomme         ", "1", "     0.95", "$", "     0.95", "$",
               "      non", "       10", "%", "    0.85", "$"})},
     // Read failed at the quantity: printed with the zeros it holds.
-    {"lectureEchouee", 2, "7 Gomme deux",
+    {"lectureEchouee", categorieVip, "7 Gomme deux",
      joindre({"    ", "7       ", "Gomme         ", "0", "     0.00", "$", "     0.00", "$",
               "      non", "       20", "%", "    0.00", "$"})},
 };
@@ -265,7 +265,7 @@ TEST(FactureFlux, EarlierSettingsDoNotChangeTheText) {
 }
 
 TEST(FactureFlux, EarlierSettingsDoNotChangeAnArticleLine) {
-    const article a = lireArticle("1234 Marteau 2 10.00 s", 2);
+    const article a = lireArticle("1234 Marteau 2 10.00 s", categorieVip);
     std::ostringstream sortie;
     deformer(sortie);
     sortie << a;
