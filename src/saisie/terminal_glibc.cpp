@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
-#include <stdio_ext.h>
+#include <stdio_ext.h> // __fpurge, a GNU extension
 #include <termios.h>
 #include <unistd.h>
 
