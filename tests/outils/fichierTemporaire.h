@@ -1,6 +1,6 @@
 #pragma once
 
-// A temporary file for a test.
+// Temporary files and folders for a test.
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,26 @@
 #include <system_error>
 #include <unistd.h>
 
-// A file holding exactly the given bytes, removed at the end of its scope. Its name comes from the
-// running test and the process, so tests run in parallel processes never share a file.
+// A new path in the temporary folder. Its name comes from the running test and the process, so
+// tests run in parallel processes never share one.
+inline std::filesystem::path cheminTemporaire(const std::string& suffixe) {
+    static int compteur = 0;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nomTest = std::string(test->test_suite_name()) + "_" + test->name();
+    for (char& c : nomTest) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            c = '_';
+        }
+    }
+    return std::filesystem::temp_directory_path() /
+           ("facturation_" + std::to_string(getpid()) + "_" + nomTest + "_" +
+            std::to_string(++compteur) + suffixe);
+}
+
+// A file holding exactly the given bytes, removed at the end of its scope.
 class fichierTemporaire {
 public:
-    explicit fichierTemporaire(const std::string& contenu) {
-        static int compteur = 0;
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string nomTest = std::string(test->test_suite_name()) + "_" + test->name();
-        for (char& c : nomTest) {
-            if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-                c = '_';
-            }
-        }
-        chemin = std::filesystem::temp_directory_path() /
-                 ("facturation_" + std::to_string(getpid()) + "_" + nomTest + "_" +
-                  std::to_string(++compteur) + ".txt");
+    explicit fichierTemporaire(const std::string& contenu) : chemin(cheminTemporaire(".txt")) {
         std::ofstream sortie(chemin, std::ios::binary);
         sortie << contenu;
     }
@@ -38,6 +42,25 @@ public:
     fichierTemporaire& operator=(const fichierTemporaire&) = delete;
 
     std::string nom() const { return chemin.string(); }
+
+private:
+    std::filesystem::path chemin;
+};
+
+// An empty folder, removed with all it holds at the end of its scope.
+class dossierTemporaire {
+public:
+    dossierTemporaire() : chemin(cheminTemporaire("")) {
+        std::filesystem::create_directory(chemin);
+    }
+    ~dossierTemporaire() {
+        std::error_code ignoree;
+        std::filesystem::remove_all(chemin, ignoree);
+    }
+    dossierTemporaire(const dossierTemporaire&) = delete;
+    dossierTemporaire& operator=(const dossierTemporaire&) = delete;
+
+    const std::filesystem::path& nom() const { return chemin; }
 
 private:
     std::filesystem::path chemin;

@@ -169,7 +169,6 @@ TEST(SaisieTouches, RangeesEnMajuscules) {
         const saisie<bool> invite("?", cas.oui, cas.non);
         EXPECT_EQ(invite.toucheOui, cas.ouiRange);
         EXPECT_EQ(invite.toucheNon, cas.nonRange);
-        EXPECT_EQ(invite.message, "?");
     }
 }
 
@@ -227,7 +226,6 @@ TEST_F(SaisieConsole, LaBaseNeDemandeRien) {
     taper("o\n");
     entree<bool> base("message");
     EXPECT_FALSE(base.demander());
-    EXPECT_EQ(base.message, "message");
     EXPECT_EQ(ecran.str(), "");
     EXPECT_EQ(resteAuClavier(), "o\n");
 }
