@@ -1,6 +1,6 @@
 // The command line read: which request wins, what is an option and what is an operand.
 
-#include "options.h"
+#include "commande/options.h"
 
 #include <gtest/gtest.h>
 
