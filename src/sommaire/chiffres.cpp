@@ -48,13 +48,11 @@ void chiffres::ajouter(const facture& f) {
         une.nonMembres = 1;
         break;
     }
-    std::int64_t taxes = 0;
-    std::int64_t sansTaxes = 0;
-    une.horsLimites = !(centimes(f.epargne, une.rabais) && centimes(f.tps, une.tps) &&
-                        centimes(f.tvq, une.tvq) && centimes(f.total, une.total) &&
-                        additionner(une.tps, une.tvq, taxes) &&
-                        additionner(une.total, -taxes, sansTaxes) &&
-                        additionner(sansTaxes, une.rabais, une.avantRabais));
+    std::int64_t sousTotal = 0;
+    une.horsLimites = !(centimes(f.sousTotal, sousTotal) && centimes(f.epargne, une.rabais) &&
+                        centimes(f.tps, une.tps) && centimes(f.tvq, une.tvq) &&
+                        centimes(f.total, une.total) &&
+                        additionner(sousTotal, une.rabais, une.avantRabais));
     if (une.horsLimites) {
         une.rabais = une.tps = une.tvq = une.total = une.avantRabais = 0;
     }

@@ -16,8 +16,9 @@ public:
     std::int64_t nbFactures = 0;
     // The quantities bought, as the invoices count them.
     std::int64_t nbArticles = 0;
-    // Amounts in cents. avantRabais is each invoice's total, less its two taxes, plus its
-    // discounts: avantRabais - rabais + tps + tvq == total, to the cent.
+    // Amounts in cents. avantRabais is each invoice's sous-total plus its discounts, both as
+    // printed. An invoice rounds its total from its unrounded amounts, so its printed total can
+    // differ by a cent from its printed sous-total and taxes: so can the sums.
     std::int64_t avantRabais = 0;
     std::int64_t rabais = 0;
     std::int64_t tps = 0;

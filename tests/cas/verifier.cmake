@@ -14,12 +14,14 @@
 #   statut.txt      expected exit status (absent: 0)
 #   attendu/        expected files of the work folder after the run
 #   linux-seulement marker read by the caller (the case is not run for the Windows program)
+#   windows-seulement marker read by the caller (the case is run for the Windows program only)
 #   anything else   an input, copied into the work folder; it must be left unchanged
 #
 # TRAVAIL is emptied, then holds dossier/ (where the program runs), ecran.txt and erreurs.txt
 # (what it wrote), left there for a look after a failure. LANCEUR runs the program (wine).
 # With CRLF, every line end of the standard output, the standard error and the files of attendu/
-# must be CRLF, and is compared as LF.
+# must be CRLF, and is compared as LF; an expected text that has CRLF line ends of its own (CSV)
+# is compared as LF too.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,7 +32,7 @@ foreach(variable CAS PROGRAMME TRAVAIL)
 endforeach()
 
 set(descriptions but.txt clavier.txt arguments.txt ecran.txt erreurs.txt statut.txt attendu
-  linux-seulement)
+  linux-seulement windows-seulement)
 set(dossier "${TRAVAIL}/dossier")
 set(problemes "")
 
@@ -251,6 +253,9 @@ foreach(flux ecran erreurs)
   set(texteAttendu "")
   if(EXISTS "${CAS}/${flux}.txt")
     octets("${CAS}/${flux}.txt" texteAttendu)
+    if(CRLF)
+      string(REPLACE "0d 0a " "0a " texteAttendu "${texteAttendu}")
+    endif()
   elseif(flux STREQUAL "ecran")
     probleme("ecran.txt is missing from the case folder")
   endif()
