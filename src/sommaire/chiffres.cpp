@@ -49,10 +49,10 @@ void chiffres::ajouter(const facture& f) {
         break;
     }
     std::int64_t sousTotal = 0;
-    une.horsLimites = !(centimes(f.sousTotal, sousTotal) && centimes(f.epargne, une.rabais) &&
-                        centimes(f.tps, une.tps) && centimes(f.tvq, une.tvq) &&
-                        centimes(f.total, une.total) &&
-                        additionner(sousTotal, une.rabais, une.avantRabais));
+    une.horsLimites =
+        !(centimes(f.sousTotal, sousTotal) && centimes(f.epargne, une.rabais) &&
+          centimes(f.tps, une.tps) && centimes(f.tvq, une.tvq) && centimes(f.total, une.total) &&
+          additionner(sousTotal, une.rabais, une.avantRabais));
     if (une.horsLimites) {
         une.rabais = une.tps = une.tvq = une.total = une.avantRabais = 0;
     }

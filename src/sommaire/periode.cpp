@@ -25,8 +25,8 @@ std::string enDollars(std::int64_t centimes) {
 std::string pourcentage(std::int64_t n, std::int64_t total) {
     if (total > 100'000'000'000'000) {
         // Beyond what the exact formula holds in 64 bits; far beyond any real period.
-        return enDollars(static_cast<std::int64_t>(std::floor(
-            static_cast<double>(n) * 10000.0 / static_cast<double>(total) + 0.5)));
+        return enDollars(static_cast<std::int64_t>(
+            std::floor(static_cast<double>(n) * 10000.0 / static_cast<double>(total) + 0.5)));
     }
     return enDollars((n * 20000 + total) / (2 * total));
 }
@@ -35,11 +35,10 @@ const char* const libellePeriode = "Periode";
 const std::string regle(79, '-');
 
 void ligne(std::ostream& os, const std::string& date, const chiffres& c, bool marque) {
-    os << (marque ? "* " : "  ") << std::left << std::setw(8) << date << std::right
-       << std::setw(9) << c.nbFactures << std::setw(9) << c.nbArticles << std::setw(13)
-       << enDollars(c.avantRabais) << std::setw(10) << enDollars(c.rabais) << std::setw(9)
-       << enDollars(c.tps) << std::setw(9) << enDollars(c.tvq) << std::setw(10)
-       << enDollars(c.total) << '\n';
+    os << (marque ? "* " : "  ") << std::left << std::setw(8) << date << std::right << std::setw(9)
+       << c.nbFactures << std::setw(9) << c.nbArticles << std::setw(13) << enDollars(c.avantRabais)
+       << std::setw(10) << enDollars(c.rabais) << std::setw(9) << enDollars(c.tps) << std::setw(9)
+       << enDollars(c.tvq) << std::setw(10) << enDollars(c.total) << '\n';
 }
 
 // A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
@@ -59,9 +58,9 @@ std::string champCsv(const std::string& texte) {
 
 void ligneCsv(std::ostream& os, const std::string& date, const chiffres& c, bool marque) {
     os << champCsv(date) << ',' << c.nbFactures << ',' << c.nbArticles << ','
-       << enDollars(c.avantRabais) << ',' << enDollars(c.rabais) << ',' << enDollars(c.tps)
-       << ',' << enDollars(c.tvq) << ',' << enDollars(c.total) << ',' << c.membres << ','
-       << c.vip << ',' << c.nonMembres << ',' << (marque ? "oui" : "non") << "\r\n";
+       << enDollars(c.avantRabais) << ',' << enDollars(c.rabais) << ',' << enDollars(c.tps) << ','
+       << enDollars(c.tvq) << ',' << enDollars(c.total) << ',' << c.membres << ',' << c.vip << ','
+       << c.nonMembres << ',' << (marque ? "oui" : "non") << "\r\n";
 }
 
 } // namespace
@@ -84,9 +83,8 @@ std::ostream& operator<<(std::ostream& os, const periode& p) {
     }
     os << "\n\n"
        << "  " << std::left << std::setw(8) << "Date" << std::right << std::setw(9) << "Factures"
-       << std::setw(9) << "Articles" << std::setw(13) << "Avant rabais" << std::setw(10)
-       << "Rabais" << std::setw(9) << "TPS" << std::setw(9) << "TVQ" << std::setw(10) << "Total"
-       << '\n'
+       << std::setw(9) << "Articles" << std::setw(13) << "Avant rabais" << std::setw(10) << "Rabais"
+       << std::setw(9) << "TPS" << std::setw(9) << "TVQ" << std::setw(10) << "Total" << '\n'
        << regle << '\n';
     for (const periode::journee& jour : p.jours) {
         ligne(os, jour.date, jour.figures, jour.probleme);

@@ -36,11 +36,10 @@ TEST(Periode, PartsDesCategories) {
     periode p;
     p.ajouter({"01-03-12", compte(1, 2, 5), false});
     p.ajouter({"02-03-12", compte(0, 0, 792), false});
-    EXPECT_EQ(parts(p),
-              (std::vector<std::string>{blancs(26) + "Clients membre :" + blancs(8) + "0.13 %",
-                                        blancs(29) + "Clients VIP :" + blancs(8) + "0.25 %",
-                                        blancs(22) + "Clients Non-membre :" + blancs(7) +
-                                            "99.63 %"}));
+    EXPECT_EQ(parts(p), (std::vector<std::string>{
+                            blancs(26) + "Clients membre :" + blancs(8) + "0.13 %",
+                            blancs(29) + "Clients VIP :" + blancs(8) + "0.25 %",
+                            blancs(22) + "Clients Non-membre :" + blancs(7) + "99.63 %"}));
     periode tiers;
     tiers.ajouter({"01-03-12", compte(2, 1, 0), false});
     EXPECT_EQ(parts(tiers)[0], blancs(26) + "Clients membre :" + blancs(7) + "66.67 %");
@@ -79,11 +78,10 @@ TEST(Periode, CsvChampsCites) {
     p.ajouter({"6,3\"12", c, false});
     std::ostringstream csv;
     ecrireCsv(csv, p);
-    EXPECT_EQ(csv.str(),
-              "Date,Factures,Articles,Avant rabais,Rabais,TPS,TVQ,Total,Clients membre,"
-              "Clients VIP,Clients Non-membre,Probleme\r\n"
-              "\"6,3\"\"12\",1,0,-0.05,0.00,0.00,0.00,1234567.89,1,0,0,non\r\n"
-              "Periode,1,0,-0.05,0.00,0.00,0.00,1234567.89,1,0,0,non\r\n");
+    EXPECT_EQ(csv.str(), "Date,Factures,Articles,Avant rabais,Rabais,TPS,TVQ,Total,Clients membre,"
+                         "Clients VIP,Clients Non-membre,Probleme\r\n"
+                         "\"6,3\"\"12\",1,0,-0.05,0.00,0.00,0.00,1234567.89,1,0,0,non\r\n"
+                         "Periode,1,0,-0.05,0.00,0.00,0.00,1234567.89,1,0,0,non\r\n");
 }
 
 // A width left pending on the stream does not move the table.
