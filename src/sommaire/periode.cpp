@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
@@ -32,13 +33,18 @@ std::string pourcentage(std::int64_t n, std::int64_t total) {
 }
 
 const char* const libellePeriode = "Periode";
-const std::string regle(79, '-');
+// The date's column fits the store's dates (8 characters) and widens for longer ones, so that the
+// other columns stay under their titles; the table then grows past 79 columns.
+constexpr std::size_t largeurDateOrdinaire = 8;
+constexpr std::size_t largeurSansDate = 71;
 
-void ligne(std::ostream& os, const std::string& date, const chiffres& c, bool marque) {
-    os << (marque ? "* " : "  ") << std::left << std::setw(8) << date << std::right << std::setw(9)
-       << c.nbFactures << std::setw(9) << c.nbArticles << std::setw(13) << enDollars(c.avantRabais)
-       << std::setw(10) << enDollars(c.rabais) << std::setw(9) << enDollars(c.tps) << std::setw(9)
-       << enDollars(c.tvq) << std::setw(10) << enDollars(c.total) << '\n';
+void ligne(std::ostream& os, std::size_t largeurDate, const std::string& date, const chiffres& c,
+           bool marque) {
+    os << (marque ? "* " : "  ") << std::left << std::setw(static_cast<int>(largeurDate)) << date
+       << std::right << std::setw(9) << c.nbFactures << std::setw(9) << c.nbArticles
+       << std::setw(13) << enDollars(c.avantRabais) << std::setw(10) << enDollars(c.rabais)
+       << std::setw(9) << enDollars(c.tps) << std::setw(9) << enDollars(c.tvq) << std::setw(10)
+       << enDollars(c.total) << '\n';
 }
 
 // A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
@@ -81,16 +87,22 @@ std::ostream& operator<<(std::ostream& os, const periode& p) {
     if (!p.jours.empty()) {
         os << " du " << p.jours.front().date << " au " << p.jours.back().date;
     }
+    std::size_t largeurDate = largeurDateOrdinaire;
+    for (const periode::journee& jour : p.jours) {
+        largeurDate = std::max(largeurDate, jour.date.size());
+    }
+    const std::string regle(largeurDate + largeurSansDate, '-');
     os << "\n\n"
-       << "  " << std::left << std::setw(8) << "Date" << std::right << std::setw(9) << "Factures"
-       << std::setw(9) << "Articles" << std::setw(13) << "Avant rabais" << std::setw(10) << "Rabais"
-       << std::setw(9) << "TPS" << std::setw(9) << "TVQ" << std::setw(10) << "Total" << '\n'
+       << "  " << std::left << std::setw(static_cast<int>(largeurDate)) << "Date" << std::right
+       << std::setw(9) << "Factures" << std::setw(9) << "Articles" << std::setw(13)
+       << "Avant rabais" << std::setw(10) << "Rabais" << std::setw(9) << "TPS" << std::setw(9)
+       << "TVQ" << std::setw(10) << "Total" << '\n'
        << regle << '\n';
     for (const periode::journee& jour : p.jours) {
-        ligne(os, jour.date, jour.figures, jour.probleme);
+        ligne(os, largeurDate, jour.date, jour.figures, jour.probleme);
     }
     os << regle << '\n';
-    ligne(os, libellePeriode, p.total, p.probleme());
+    ligne(os, largeurDate, libellePeriode, p.total, p.probleme());
     if (p.probleme()) {
         os << "\n* fichier de ventes absent, vide ou endommage: voir la sortie d'erreur\n";
     }

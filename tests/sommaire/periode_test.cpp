@@ -54,6 +54,22 @@ TEST(Periode, AucuneVente) {
                         "      0.00");
 }
 
+// A date longer than the store's 8 characters widens its column: the figures stay under their
+// titles, and the table grows past 79 columns by as much.
+TEST(Periode, DateLongue) {
+    periode p;
+    p.ajouter({"2012-03-06", compte(1, 0, 0), false});
+    const std::vector<std::string> texte = lignes(imprimer(p));
+    ASSERT_GE(texte.size(), 7u);
+    EXPECT_EQ(texte[2], "  Date" + blancs(6) + " Factures Articles Avant rabais" + blancs(4) +
+                            "Rabais" + blancs(6) + "TPS" + blancs(6) + "TVQ" + blancs(5) + "Total");
+    EXPECT_EQ(texte[3], std::string(81, '-'));
+    EXPECT_EQ(texte[4], "  2012-03-06" + blancs(8) + "1" + blancs(8) + "0" + blancs(9) + "0.00" +
+                            blancs(6) + "0.00" + blancs(5) + "0.00" + blancs(5) + "0.00" +
+                            blancs(6) + "0.00");
+    EXPECT_EQ(texte[6].substr(0, 12), "  Periode   ");
+}
+
 // A day whose amounts could not be summed marks its row and the period's, as a missing file does.
 TEST(Periode, HorsLimitesMarque) {
     periode p;
