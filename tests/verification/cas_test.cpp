@@ -1,7 +1,7 @@
 // For every golden case that has a sales file, the checker stops where the report stopped: it
 // counts as many invoices as the summary of that file's report shows in the case's expected
 // console text (written by hand), found by the date in the file's header. Cases run with an
-// option make no report and are left out.
+// option make no report and are left out, and so are those run with a date pattern.
 
 #include "verification.h"
 
@@ -58,7 +58,9 @@ TEST(VerificationDesCas, AutantDeFacturesQueLeRapport) {
             continue;
         }
         const std::string arguments = lire(cas.path() / "arguments.txt");
-        if (arguments.starts_with('-') || arguments.find("\n-") != std::string::npos) {
+        // A date pattern leaves out the sales files that it does not match.
+        if (arguments.starts_with('-') || arguments.find("\n-") != std::string::npos ||
+            arguments.find_first_of("*?") != std::string::npos) {
             continue;
         }
         const std::string ecran = lire(cas.path() / "ecran.txt");
