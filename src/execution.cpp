@@ -4,7 +4,6 @@
 #include "saisie/console.h"
 #include "saisie/saisie.h"
 #include "saisie/terminal.h"
-#include "verification.h"
 
 #include <iostream>
 #include <string>
@@ -36,20 +35,9 @@ int executer() {
         if (!demanderDate(date)) {
             break;
         }
-        produireRapport(date, std::cout);
+        produireRapport(date, std::cout, std::cout);
     } while (voulezContinuer.demander());
 
     pause.demander();
     return 0;
-}
-
-bool executerDates(const std::vector<std::string>& dates) {
-    bool complet = true;
-    for (const std::string& date : dates) {
-        verification verificateur(nomFichierVentes(date), std::cerr);
-        verificateur.verifier();
-        const bool ecrit = produireRapport(date, std::cout);
-        complet = complet && ecrit && verificateur.erreurs == 0;
-    }
-    return complet;
 }

@@ -1,4 +1,4 @@
-#include "commande.h"
+#include "commande/commande.h"
 
 #include <string>
 #include <vector>

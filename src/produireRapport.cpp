@@ -9,10 +9,10 @@
 
 std::string nomFichierVentes(const std::string& date) { return "vente" + date + ".txt"; }
 
-bool produireRapport(const std::string& date, std::ostream& console) {
+bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages) {
     const std::string nomFichierSortie = "Facture" + date + ".txt";
     const std::string nomFichierEntree = nomFichierVentes(date);
-    fichier entree(console);
+    fichier entree(messages);
     // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
     std::ofstream sortie;
 
@@ -30,7 +30,7 @@ bool produireRapport(const std::string& date, std::ostream& console) {
     }
     sortie.close();
     if (sortie.fail()) {
-        console << "le fichier \"" << nomFichierSortie << "\" n'a pas pu etre ecrit\n";
+        messages << "le fichier \"" << nomFichierSortie << "\" n'a pas pu etre ecrit\n";
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "facturation/texteTamponne.h"
 
+#include "commun/calcul.h"
+
 #include <cmath>
 #include <cstdint>
 #include <locale>
@@ -22,10 +24,9 @@ texteTamponne& texteTamponne::montant(float valeur, std::size_t largeur) {
     // Wide enough for the largest float: 39 digits, a sign and three characters more.
     char chiffres[64];
     char* fin = chiffres;
-    // A float times 100 is exact in double (24 bits times the 7 of 100), so rounding it to whole
-    // cents, ties to even, gives the two decimals that the stream would write, much faster than
+    // Whole cents give the two decimals that the stream would write, much faster than
     // std::to_chars with a precision.
-    const double centimes = std::nearbyint(double{valeur} * 100.0);
+    const double centimes = enCentimes(valeur);
     if (std::fabs(centimes) < 1e15) {
         if (std::signbit(valeur)) {
             *fin++ = '-';

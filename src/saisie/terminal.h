@@ -2,7 +2,8 @@
 
 // The console keyboard where standard input is an interactive terminal (a console window on
 // Windows): what the prompts need beyond reading std::cin. On a pipe or a file none of these
-// discards or waits for anything, so a scripted dialogue is read in order, as written.
+// discards or waits for anything, so a scripted dialogue is read in order, as written. And the
+// line ends of standard output.
 // One implementation per platform.
 namespace terminal {
 
@@ -22,5 +23,9 @@ void preparerTouche();
 // Waits for one key, or for the end of the input, then gives the terminal back as it was before
 // preparerTouche, discarding whatever the key left behind (the rest of an arrow key's sequence).
 void attendreTouche();
+
+// Makes standard output write its bytes as given. Windows' text mode would turn each "\n" into
+// "\r\n", the one of a "\r\n" already written too; other systems write bytes as given anyway.
+void sortieBinaire();
 
 } // namespace terminal

@@ -58,3 +58,5 @@ void terminal::attendreTouche() {
         toucheAttendue = false;
     }
 }
+
+void terminal::sortieBinaire() {}

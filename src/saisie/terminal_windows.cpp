@@ -1,6 +1,8 @@
 #include "saisie/terminal.h"
 
 #include <conio.h>
+#include <fcntl.h>
+#include <io.h>
 #include <cstdio>
 #include <iostream>
 
@@ -49,4 +51,10 @@ void terminal::attendreTouche() {
     if (HANDLE entree = console()) {
         FlushConsoleInputBuffer(entree);
     }
+}
+
+// std::cout is synchronised with stdio: it writes through stdout, whose mode this sets.
+void terminal::sortieBinaire() {
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
 }

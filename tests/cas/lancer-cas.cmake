@@ -18,12 +18,14 @@
 #   attendu/         the files the run writes or rewrites in the work folder; every other input
 #                    must be left as it was
 #   linux-seulement  not run for the Windows program (tests/cas/CMakeLists.txt)
+#   windows-seulement run for the Windows program only
 # Any other name is refused: a misspelt one would otherwise be taken as an input.
 #
 # TRAVAIL is emptied, then holds dossier/ (where the program ran, as it left it), ecran.txt and
 # erreurs.txt (what it wrote), and attendu/ (what was expected of the three), for a look after a
 # failure. LANCEUR runs the program (wine). With CRLF, the program writes CRLF line ends: the
-# expected text of ecran.txt, erreurs.txt and attendu/ is converted to CRLF before comparing.
+# expected text of ecran.txt, erreurs.txt and attendu/ is converted to CRLF before comparing (an
+# expected text with CRLF line ends of its own, such as a CSV file, stays as it is).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -37,7 +39,7 @@ get_filename_component(CAS "${CAS}" ABSOLUTE)
 get_filename_component(TRAVAIL "${TRAVAIL}" ABSOLUTE)
 get_filename_component(racine "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 set(connus but.txt clavier.txt arguments.txt entrees.txt ecran.txt erreurs.txt statut.txt attendu
-  linux-seulement)
+  linux-seulement windows-seulement)
 set(dossier "${TRAVAIL}/dossier")
 set(attendu "${TRAVAIL}/attendu")
 
@@ -77,7 +79,7 @@ endforeach()
 # What the program writes, as it must write it.
 function(attendre source cible)
   if(CRLF)
-    # (file(READ) drops the carriage returns a file may already hold.)
+    # file(READ) drops the carriage returns that a file already holds: a CRLF text stays CRLF.
     file(READ "${source}" texte)
     string(REPLACE "\n" "\r\n" texte "${texte}")
     file(WRITE "${cible}" "${texte}")

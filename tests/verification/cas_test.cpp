@@ -1,7 +1,7 @@
 // For every golden case that has a sales file, the checker stops where the report stopped: it
 // counts as many invoices as the summary of that file's report shows in the case's expected
 // console text (written by hand), found by the date in the file's header. Cases run with an
-// option make no report and are left out.
+// option make no report and are left out, and so are those run with a date pattern.
 
 #include "verification.h"
 
@@ -51,6 +51,19 @@ std::vector<int> comptesDuRapport(const std::string& ecran, const std::string& d
     return comptes;
 }
 
+// The case's own files, then the shared inputs that its entrees.txt names.
+std::vector<fs::path> fichiersDeVentes(const fs::path& cas) {
+    std::vector<fs::path> fichiers;
+    for (const auto& f : fs::directory_iterator(cas)) {
+        fichiers.push_back(f.path());
+    }
+    std::istringstream partagees(lire(cas / "entrees.txt"));
+    for (std::string chemin; std::getline(partagees, chemin);) {
+        fichiers.push_back(fs::path(FACTURATION_CAS) / ".." / ".." / chemin);
+    }
+    return fichiers;
+}
+
 TEST(VerificationDesCas, AutantDeFacturesQueLeRapport) {
     int fichiers = 0;
     for (const auto& cas : fs::directory_iterator(FACTURATION_CAS)) {
@@ -58,17 +71,19 @@ TEST(VerificationDesCas, AutantDeFacturesQueLeRapport) {
             continue;
         }
         const std::string arguments = lire(cas.path() / "arguments.txt");
-        if (arguments.starts_with('-') || arguments.find("\n-") != std::string::npos) {
+        // A date pattern leaves out the sales files that it does not match.
+        if (arguments.starts_with('-') || arguments.find("\n-") != std::string::npos ||
+            arguments.find_first_of("*?") != std::string::npos) {
             continue;
         }
         const std::string ecran = lire(cas.path() / "ecran.txt");
-        for (const auto& f : fs::directory_iterator(cas.path())) {
-            const std::string nom = f.path().filename().string();
-            if (!f.is_regular_file() || !nom.starts_with("vente")) {
+        for (const fs::path& chemin : fichiersDeVentes(cas.path())) {
+            const std::string nom = chemin.filename().string();
+            if (!fs::is_regular_file(chemin) || !nom.starts_with("vente")) {
                 continue;
             }
-            SCOPED_TRACE(f.path().string());
-            const std::string vente = lire(f.path());
+            SCOPED_TRACE(chemin.string());
+            const std::string vente = lire(chemin);
             std::vector<int> attendus;
             if (vente.empty()) {
                 ASSERT_NE(ecran.find("le fichier \"" + nom + "\" est vide"), std::string::npos);
@@ -78,7 +93,7 @@ TEST(VerificationDesCas, AutantDeFacturesQueLeRapport) {
             }
             ASSERT_FALSE(attendus.empty()) << "no report of this file in ecran.txt";
             std::ostringstream diagnostics;
-            verification v(f.path().string(), diagnostics);
+            verification v(chemin.string(), diagnostics);
             v.verifier();
             for (const int attendu : attendus) {
                 EXPECT_EQ(v.factures, attendu) << diagnostics.str();

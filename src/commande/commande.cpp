@@ -1,7 +1,9 @@
-#include "commande.h"
+#include "commande/commande.h"
 
+#include "commande/modele.h"
+#include "commande/options.h"
+#include "commande/sansDialogue.h"
 #include "execution.h"
-#include "options.h"
 #include "verification.h"
 
 #include <cstdint>
@@ -17,9 +19,10 @@ constexpr int mauvaisUsage = 2;
 
 // At most 79 columns: a line of 80 leaves an empty line after it on an 80-column console.
 const char* const aide =
-    "Usage: facturation\n"
-    "       facturation DATE...\n"
-    "       facturation --verifier FICHIER...\n"
+    "Utilisation : facturation\n"
+    "              facturation DATE...\n"
+    "              facturation --sommaire [--csv] DATE...\n"
+    "              facturation --verifier FICHIER...\n"
     "\n"
     "Fait les factures et le sommaire d'une journee de ventes.\n"
     "\n"
@@ -29,22 +32,41 @@ const char* const aide =
     "rapport est propose.\n"
     "\n"
     "  DATE...          le rapport de chaque date, comme le dialogue le fait, sans\n"
-    "                   question ni pause (pour une fin de journee programmee); les\n"
-    "                   problemes des fichiers de ventes sur la sortie d'erreur\n"
+    "                   question ni pause (pour une fin de journee programmee): sur\n"
+    "                   la sortie standard le texte des fichiers de factures, sur la\n"
+    "                   sortie d'erreur les problemes des fichiers de ventes\n"
+    "  -s, --sommaire DATE...\n"
+    "                   le tableau de la periode, sans rien ecrire: une ligne par\n"
+    "                   date (factures, articles, montants avant rabais, rabais,\n"
+    "                   TPS, TVQ, total), la ligne de la periode et la part de\n"
+    "                   chaque categorie de clients; les montants sont ceux des\n"
+    "                   factures, au cent pres\n"
+    "      --csv        avec --sommaire: le tableau en CSV, pour un tableur\n"
     "  -c, --verifier FICHIER...\n"
     "                   lit des fichiers de ventes comme un rapport les lit, sans\n"
     "                   rien ecrire, et dit chaque probleme sur une ligne:\n"
     "                   FICHIER:LIGNE:COLONNE: erreur: ... ou attention: ...\n"
     "  -h, --help       cette aide\n"
-    "      --version    le nom et la version du programme\n"
+    "      --version    le nom, la version et la licence du programme\n"
     "  --               les arguments qui suivent ne sont pas des options\n"
+    "\n"
+    "Une DATE qui contient * ou ? designe les dates des fichiers de ventes du\n"
+    "dossier courant qui lui correspondent, dans l'ordre de leurs noms: \"*-03-12\"\n"
+    "pour mars 2012. Une option longue peut etre abregee: --verif, --so.\n"
     "\n"
     "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
     "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
-    "fichier, ou fichier de factures non ecrit); 2 si la ligne de commande est\n"
-    "fausse.\n"
+    "fichier, ou fichier de factures non ecrit; jour marque du sommaire); 2 si la\n"
+    "ligne de commande est fausse.\n"
     "\n"
-    "Le manuel: man facturation\n";
+    FACTURATION_DOCUMENTATION "\n";
+
+// The GNU form: name and version, then the copyright, the licence and the warranty.
+const char* const version = "facturation " FACTURATION_VERSION "\n"
+                            FACTURATION_COPYRIGHT "\n"
+                            "Licence MIT: <https://opensource.org/license/mit>.\n"
+                            "Ce programme est libre: vous pouvez le modifier et le redistribuer.\n"
+                            "Il est fourni tel quel, sans aucune garantie.\n";
 
 // "1 facture", "2 factures": French counts 0 and 1 in the singular.
 std::string compte(std::uint64_t n, const char* mot) {
@@ -75,12 +97,14 @@ int commande(const std::vector<std::string>& arguments) {
         std::cout << aide;
         return reussite;
     case options::demande::version:
-        std::cout << "facturation " FACTURATION_VERSION "\n";
+        std::cout << version;
         return reussite;
     case options::demande::verifier:
         return verifierFichiers(o.operandes);
     case options::demande::dates:
-        return executerDates(o.operandes) ? reussite : probleme;
+        return executerDates(datesDemandees(o.operandes)) ? reussite : probleme;
+    case options::demande::sommaire:
+        return executerSommaire(datesDemandees(o.operandes), o.csv) ? reussite : probleme;
     case options::demande::erreur:
         break;
     }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Dates written as patterns: a date that holds * (any run of characters, none included) or ?
+// (any one character) stands for the dates of the sales files that match it. The Windows console
+// does not expand patterns; this does, the same on every system.
+
+bool estModele(std::string_view date);
+
+// Whether the whole texte matches the pattern, character for character (case counts).
+bool correspond(std::string_view modele, std::string_view texte);
+
+// The dates of the sales files ("vente" + date + ".txt") of the folder that match the pattern, in
+// the order of their names; none when the folder cannot be read.
+std::vector<std::string> datesCorrespondantes(std::string_view modele,
+                                              const std::filesystem::path& dossier = ".");
+
+// A date of the command line, with its pattern looked up.
+struct dateDemandee {
+    std::string date;
+    // A pattern that matched no sales file: date is the pattern as written.
+    bool modeleSansFichier = false;
+};
+
+// The dates that the operands stand for, in their order, each pattern replaced by its dates.
+std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operandes);

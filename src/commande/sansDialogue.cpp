@@ -1,0 +1,80 @@
+#include "commande/sansDialogue.h"
+
+#include "produireRapport.h"
+#include "saisie/terminal.h"
+#include "sommaire/periode.h"
+#include "sommaire/releve.h"
+#include "verification.h"
+
+#include <iostream>
+#include <string>
+#include <utility>
+
+namespace {
+
+void signalerModeleSansFichier(const std::string& modele) {
+    std::cerr << nomFichierVentes(modele)
+              << ": erreur: aucun fichier de ventes ne correspond a ce modele\n";
+}
+
+// The checker's diagnostics on standard error; true when the file has no error.
+bool verifierVentes(const std::string& nom) {
+    verification verificateur(nom, std::cerr);
+    verificateur.verifier();
+    return verificateur.erreurs == 0;
+}
+
+} // namespace
+
+bool executerDates(const std::vector<dateDemandee>& dates) {
+    // The reader's lines (the end of a file is found by a failed read) and the file messages
+    // are the dialogue's: here the checker tells what is wrong, located.
+    std::ostream rien(nullptr);
+    bool complet = true;
+    for (const dateDemandee& d : dates) {
+        if (d.modeleSansFichier) {
+            signalerModeleSansFichier(d.date);
+            complet = false;
+            continue;
+        }
+        const bool propre = verifierVentes(nomFichierVentes(d.date));
+        const bool ecrit = produireRapport(d.date, std::cout, rien);
+        if (!ecrit) {
+            std::cerr << "Facture" << d.date
+                      << ".txt: erreur: le fichier de factures n'a pas pu etre ecrit\n";
+        }
+        complet = complet && propre && ecrit;
+    }
+    return complet;
+}
+
+bool executerSommaire(const std::vector<dateDemandee>& dates, bool csv) {
+    periode p;
+    for (const dateDemandee& d : dates) {
+        periode::journee jour{d.date, {}, true};
+        if (d.modeleSansFichier) {
+            signalerModeleSansFichier(d.date);
+        } else {
+            const std::string nom = nomFichierVentes(d.date);
+            const bool propre = verifierVentes(nom);
+            jour.figures = relever(nom);
+            if (jour.figures.horsLimites) {
+                std::cerr << nom
+                          << ": erreur: un montant trop grand pour etre additionne; les montants "
+                             "de ce jour ne sont pas ceux de ses factures\n";
+            }
+            jour.probleme = !propre || jour.figures.horsLimites;
+        }
+        p.ajouter(std::move(jour));
+    }
+    if (csv) {
+        // The CSV's own CRLF line ends, not doubled by a text mode.
+        std::cout.flush();
+        terminal::sortieBinaire();
+        ecrireCsv(std::cout, p);
+    } else {
+        std::cout << p;
+    }
+    std::cout.flush();
+    return !p.probleme();
+}

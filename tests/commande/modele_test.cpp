@@ -1,0 +1,103 @@
+// Date patterns: the matcher on its own, then the sales files of a folder that a pattern stands
+// for.
+
+#include "commande/modele.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Cas {
+    const char* modele;
+    const char* texte;
+    bool correspond;
+};
+
+const Cas cas[] = {
+    {"*-03-12", "06-03-12", true},
+    {"*-03-12", "06-04-12", false},
+    {"*-03-12", "-03-12", true},     // * may take nothing
+    {"*-03-12", "06-03-123", false}, // the whole text must match
+    {"?6-03-12", "06-03-12", true},
+    {"?6-03-12", "6-03-12", false}, // ? takes exactly one character
+    {"06-03-??", "06-03-1", false},
+    {"06-03-12", "06-03-12", true},
+    {"*", "", true},
+    {"?", "", false},
+    {"**", "x", true},
+    {"a*b*c", "axxbyyc", true},
+    {"a*b", "abx", false},
+    // A star that took too little takes more: both need a step back.
+    {"*ab", "aaab", true},
+    {"*a*b", "xaxbxb", true},
+    {"*ab*ab", "abxabab", true},
+    {"*?", "", false},
+    {"Mars*", "mars12", false}, // case counts, on every system
+    {"*.*", "0603", false},
+};
+
+class Correspondance : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(Correspondance, Resultat) {
+    const Cas& c = GetParam();
+    EXPECT_EQ(correspond(c.modele, c.texte), c.correspond) << c.modele << " / " << c.texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modele, Correspondance, ::testing::ValuesIn(cas));
+
+TEST(Modele, EstModele) {
+    EXPECT_TRUE(estModele("*-03-12"));
+    EXPECT_TRUE(estModele("0?-03-12"));
+    EXPECT_FALSE(estModele("06-03-12"));
+    EXPECT_FALSE(estModele("[0-9]-03-12"));
+}
+
+// A folder of its own with sales files and what looks like them.
+class DossierDeVentes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dossier = fs::temp_directory_path() /
+                  ("facturation-modele-" + std::to_string(getpid()) + "-" + test->name());
+        fs::remove_all(dossier);
+        fs::create_directory(dossier);
+        for (const char* nom : {"vente07-03-12.txt", "vente06-03-12.txt", "vente01-04-12.txt",
+                                "vente.txt", "Vente08-03-12.txt", "vente10-03-12.txt.bak",
+                                "Facture11-03-12.txt", "vente12-03-12.TXT"}) {
+            std::ofstream(dossier / nom) << "Ventes du magasin pour le 06-03-12\n";
+        }
+        fs::create_directory(dossier / "vente09-03-12.txt");
+    }
+    void TearDown() override {
+        std::error_code ignoree;
+        fs::remove_all(dossier, ignoree);
+    }
+
+    fs::path dossier;
+};
+
+TEST_F(DossierDeVentes, LesDatesDesFichiersDeVentesDansLOrdreDesNoms) {
+    EXPECT_EQ(datesCorrespondantes("*-03-12", dossier),
+              (std::vector<std::string>{"06-03-12", "07-03-12"}));
+    EXPECT_EQ(datesCorrespondantes("*", dossier),
+              (std::vector<std::string>{"01-04-12", "06-03-12", "07-03-12"}));
+    EXPECT_EQ(datesCorrespondantes("0?-0?-12", dossier),
+              (std::vector<std::string>{"01-04-12", "06-03-12", "07-03-12"}));
+    EXPECT_TRUE(datesCorrespondantes("*-02-12", dossier).empty());
+}
+
+TEST_F(DossierDeVentes, DossierAbsent) {
+    EXPECT_TRUE(datesCorrespondantes("*", dossier / "absent").empty());
+}
+
+} // namespace
