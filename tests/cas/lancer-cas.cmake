@@ -10,8 +10,8 @@
 #   arguments.txt    the program's arguments, one a line (absent: none)
 #   entrees.txt      shared inputs, one a line, each a path from the project's root
 #                    (exemples/vente06-03-12.txt), copied into the work folder under its own name
-#   vente*.txt       inputs, files or folders, copied into the work folder
-#   Facture*.txt
+#   vente*           inputs, files or folders, copied into the work folder (a name that only
+#   Facture*         starts like a sales or invoice file, such as vente06-03-12.txt.bak, too)
 #   ecran.txt        expected standard output
 #   erreurs.txt      expected standard error (absent: empty)
 #   statut.txt       expected exit status (absent: 0)
@@ -46,7 +46,7 @@ set(attendu "${TRAVAIL}/attendu")
 file(GLOB contenu LIST_DIRECTORIES true RELATIVE "${CAS}" "${CAS}/*")
 set(entrees)
 foreach(nom IN LISTS contenu)
-  if(nom MATCHES "^(vente|Facture).*\\.txt$")
+  if(nom MATCHES "^(vente|Facture)")
     list(APPEND entrees "${CAS}/${nom}")
   elseif(NOT nom IN_LIST connus)
     message(NOTICE "${CAS}/${nom}: not a name of the case format")
