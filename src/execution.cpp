@@ -36,7 +36,7 @@ int executer() {
         if (!demanderDate(date)) {
             break;
         }
-        produireRapport(date, std::cout);
+        produireRapport(date, std::cout, std::cout);
     } while (voulezContinuer.demander());
 
     pause.demander();
@@ -48,7 +48,7 @@ bool executerDates(const std::vector<std::string>& dates) {
     for (const std::string& date : dates) {
         verification verificateur(nomFichierVentes(date), std::cerr);
         verificateur.verifier();
-        const bool ecrit = produireRapport(date, std::cout);
+        const bool ecrit = produireRapport(date, std::cout, std::cout);
         complet = complet && ecrit && verificateur.erreurs == 0;
     }
     return complet;

@@ -63,14 +63,14 @@ const std::string veille = "Facture de la veille\n";
 
 TEST_F(ProduireRapport, VenteAbsenteFactureExistanteGardee) {
     ecrire("Facture06-03-12.txt", veille);
-    produireRapport("06-03-12", console);
+    produireRapport("06-03-12", console, console);
     EXPECT_EQ(console.str(), "le fichier \"vente06-03-12.txt\" est absent\n");
     EXPECT_EQ(lire("Facture06-03-12.txt"), veille);
     EXPECT_EQ(ecranStandard.str(), "");
 }
 
 TEST_F(ProduireRapport, VenteAbsenteSansFactureUneFactureVideCreee) {
-    produireRapport("06-03-12", console);
+    produireRapport("06-03-12", console, console);
     EXPECT_EQ(console.str(), "le fichier \"vente06-03-12.txt\" est absent\n");
     ASSERT_TRUE(fs::is_regular_file("Facture06-03-12.txt"));
     EXPECT_EQ(fs::file_size("Facture06-03-12.txt"), 0u);
@@ -79,7 +79,7 @@ TEST_F(ProduireRapport, VenteAbsenteSansFactureUneFactureVideCreee) {
 
 TEST_F(ProduireRapport, FactureImpossibleACreerSignalee) {
     fs::create_directory("Facture06-03-12.txt");
-    produireRapport("06-03-12", console);
+    produireRapport("06-03-12", console, console);
     EXPECT_EQ(console.str(), "le fichier \"vente06-03-12.txt\" est absent\n"
                              "le fichier \"Facture06-03-12.txt\" n'a pas pu etre ecrit\n");
     EXPECT_EQ(ecranStandard.str(), "");
@@ -90,7 +90,7 @@ TEST_F(ProduireRapport, FactureImpossibleACreerSignalee) {
 TEST_F(ProduireRapport, VenteLueFactureReecrite) {
     ecrire("Facture06-03-12.txt", veille);
     ecrire("vente06-03-12.txt", "Ventes du magasin pour le 06-03-12\n");
-    produireRapport("06-03-12", console);
+    produireRapport("06-03-12", console, console);
     const std::string jourSansVente = "aucune vente pour la journee de 06-03-12\n\n";
     EXPECT_EQ(lire("Facture06-03-12.txt"), jourSansVente);
     EXPECT_EQ(console.str(), "erreur 1 attendu entier\n"
