@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ios>
 #include <locale>
 #include <ostream>
@@ -32,18 +33,26 @@ void etatFinal(std::ostream& os) {
     os.width(0);
 }
 
-// One record's text, put straight into the stream's buffer under a single sentry, as a standard
-// inserter does: the same characters as the stream's own insertions in the classic locale, at
-// the cost of a copy. Call fin once written.
+// One record's text, put together a line at a time and handed to the stream's buffer under a
+// single sentry, as a standard inserter does: the same characters as the stream's own insertions
+// in the classic locale, at the cost of a copy. Call fin once written.
 class ecriture {
 public:
-    explicit ecriture(std::ostream& os) : os(os), garde(os), tampon(os.rdbuf()), reussi(static_cast<bool>(garde)) {}
+    explicit ecriture(std::ostream& os)
+        : os(os), garde(os), sortie(os.rdbuf()), reussi(static_cast<bool>(garde)) {}
     ecriture(const ecriture&) = delete;
     ecriture& operator=(const ecriture&) = delete;
 
     ecriture& mot(std::string_view t) {
-        const auto n = static_cast<std::streamsize>(t.size());
-        reussi = reussi && tampon->sputn(t.data(), n) == n;
+        if (t.size() > capacite - taille) {
+            vider();
+            if (t.size() > capacite) {
+                ecrire(t.data(), t.size());
+                return *this;
+            }
+        }
+        std::memcpy(tampon + taille, t.data(), t.size());
+        taille += t.size();
         return *this;
     }
 
@@ -111,12 +120,14 @@ public:
     // An end of line with flush.
     ecriture& finDeLigne() {
         mot("\n");
-        reussi = reussi && tampon->pubsync() != -1;
+        vider();
+        reussi = reussi && sortie->pubsync() != -1;
         return *this;
     }
 
     // Sets badbit when a write failed, as the stream's own insertions do.
     void fin() {
+        vider();
         if (garde && !reussi) {
             os.setstate(std::ios::badbit);
         }
@@ -134,10 +145,25 @@ private:
         return std::move(brouillon).str();
     }
 
+    void ecrire(const char* texte, std::size_t n) {
+        const auto longueur = static_cast<std::streamsize>(n);
+        reussi = reussi && sortie->sputn(texte, longueur) == longueur;
+    }
+
+    void vider() {
+        ecrire(tampon, taille);
+        taille = 0;
+    }
+
+    // A line of the printout and more: a text longer than this goes straight to the stream.
+    static constexpr std::size_t capacite = 1024;
+
     std::ostream& os;
     const std::ostream::sentry garde;
-    std::streambuf* const tampon;
+    std::streambuf* const sortie;
     bool reussi;
+    char tampon[capacite];
+    std::size_t taille = 0;
 };
 
 void imprimerLigne(ecriture& e, const article& a) {
