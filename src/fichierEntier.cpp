@@ -42,6 +42,10 @@ void fichierEntier::ouvrir() {
     provisoire = nomTemporaire(cible);
     temporaire.open(provisoire, std::ios::out | std::ios::trunc);
     cree = temporaire.is_open();
+    // The new file keeps who may read the old one.
+    if (cree && fs::exists(etat)) {
+        fs::permissions(provisoire, etat.permissions(), erreur);
+    }
 }
 
 bool fichierEntier::remplacer() {

@@ -206,6 +206,18 @@ TEST_F(ProduireRapport, FactureEnLectureSeuleGardee) {
     EXPECT_EQ(contenu(), (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
 }
 
+// The new invoice file keeps the old one's permissions: an invoice file kept from other users
+// stays so.
+TEST_F(ProduireRapport, DroitsDeLaFactureGardes) {
+    ecrire("Facture06-03-12.txt", veille);
+    const auto droits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions("Facture06-03-12.txt", droits);
+    ecrire("vente06-03-12.txt", venteUnClient);
+    EXPECT_TRUE(produireRapport("06-03-12", console, console));
+    EXPECT_EQ(lire("Facture06-03-12.txt"), rapportUnClient());
+    EXPECT_EQ(fs::status("Facture06-03-12.txt").permissions(), droits);
+}
+
 // An invoice file that is a link stays a link: the file it leads to gets the report.
 TEST_F(ProduireRapport, LienVersLaFactureGarde) {
     fs::create_directory("archives");
