@@ -539,11 +539,16 @@ TEST(TubesRapport, InvitesAussitotRapportEnBlocs) {
         ASSERT_TRUE(vente.ouvert()) << std::strerror(errno);
         // Ten invoices: 16 kB, a quarter of a block.
         vente.ecrire(ventes(1, 10));
+        // The invoice file, under its temporary name, is made once the day has begun to come.
+        const auto temporaire = dossier / "Facture06-03-12.txt.en-cours";
+        const auto limite = horloge::now() + 10s;
+        while (!std::filesystem::exists(temporaire)) {
+            ASSERT_LT(horloge::now(), limite) << "no temporary invoice file";
+            usleep(5000);
+        }
         lire(500ms, {});
         EXPECT_EQ(vu, invite) << "the report was written before the end of its block";
-        std::error_code e;
-        EXPECT_EQ(std::filesystem::file_size(dossier / "Facture06-03-12.txt.en-cours", e), 0U);
-        EXPECT_FALSE(e) << "the invoice file is written under a temporary name";
+        EXPECT_EQ(std::filesystem::file_size(temporaire), 0U);
     }
     lire(10s, question);
     const auto factures = std::count(vu.begin(), vu.end(), '\f');
