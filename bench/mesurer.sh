@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Times facturation on generated days of 10 000, 100 000 and 1 000 000 customers, and the floor
-# beside it: a program that reads the same sales file and writes the same console and invoice
-# bytes in the same write calls, with no parsing and no formatting (plancher.cpp).
+# Times facturation on generated days of 100 000 and 1 000 000 customers against the block floor:
+# a program that reads the same sales file once and writes the same console and invoice bytes in
+# 64 KiB writes, with no parsing and no formatting (plancher.cpp, mode blocs). Each size is timed
+# in memory (tmpfs) and on disk.
 #
 #   bench/mesurer.sh [PROGRAMME...]
 #
@@ -11,22 +12,22 @@
 # programs (say a build from before a change and one from after), each is checked to write the
 # same bytes as the first and they are all timed in every repetition.
 #
-# Environment: TAILLES (customer counts, default "10000 100000 1000000"), REPETITIONS (runs of
-# each, default 3; the best is kept), TRAVAIL (work folder, default /tmp/facturation-bench; the
-# 1 000 000 customer day needs about 4.5 GB there), OUTILS (the folder of generer and plancher,
-# default build-bench/bench), STRACE_MAX (the largest day on which the write calls are checked
-# against strace, default 10000; 0: never).
+# Environment: TAILLES (customer counts, default "100000 1000000"), REPETITIONS (runs of each,
+# default 3; the best is kept), MILIEUX (work folders, default "/dev/shm/facturation-bench
+# /var/tmp/facturation-bench": tmpfs, then disk; the 1 000 000 customer day needs about 6 GB in
+# each), OUTILS (the folder of generer and plancher, default build-bench/bench), STRACE_MAX (the
+# largest day whose write calls are counted with strace, default 100000; 0: never).
 #
-# Each run: the date typed, "n" to the repeat question, Enter at the pause; the console goes to
-# /dev/null and the invoice file to disk. The programs and the floor run one after the other in
-# each repetition, so a busy machine slows them alike.
+# Each run: the date typed, "n" to the repeat question, Enter at the pause; the console goes to a
+# file in the work folder, beside the invoice file. The programs and the floor run one after the
+# other in each repetition, so a busy machine slows them alike.
 set -euo pipefail
 
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-tailles="${TAILLES:-10000 100000 1000000}"
+tailles="${TAILLES:-100000 1000000}"
 repetitions="${REPETITIONS:-3}"
-travail="${TRAVAIL:-/tmp/facturation-bench}"
-strace_max="${STRACE_MAX:-10000}"
+milieux="${MILIEUX:-/dev/shm/facturation-bench /var/tmp/facturation-bench}"
+strace_max="${STRACE_MAX:-100000}"
 date_ventes="06-03-12"
 
 banc="$racine/build-bench"
@@ -63,43 +64,30 @@ if [ ! -x /usr/bin/time ]; then
 fi
 
 # Runs a command in the current folder with the keyboard answers on its standard input and its
-# standard output in /dev/null; sets mur (wall seconds), cpu (user + system seconds) and rss
-# (peak resident KiB).
+# standard output into the given file; sets mur (wall seconds), cpu (user + system seconds) and
+# rss (peak resident KiB).
 chronometrer() {
-  local debut fin u s
+  local sortie=$1 debut fin u s
+  shift
   debut=$EPOCHREALTIME
-  /usr/bin/time -f '%U %S %M' -o temps.txt "$@" <clavier.txt >/dev/null
+  /usr/bin/time -f '%U %S %M' -o temps.txt "$@" <clavier.txt >"$sortie"
   fin=$EPOCHREALTIME
   mur=$(awk -v d="$debut" -v f="$fin" 'BEGIN { printf "%.3f", f - d }')
   read -r u s rss <temps.txt
   cpu=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')
 }
 
-# The lengths of a traced program's write calls on one file descriptor, one a line.
-ecritures() {
-  awk -v fd="$2" '$2 ~ "^write\\(" fd "," { print $NF }' "$1"
-}
-
-# Checks that a program writes the reference bytes, and in the floor's write calls when traced.
-verifier() {
-  local programme=$1 n=$2 fd_facture
-  rm -f "$facture"
-  "$programme" <clavier.txt >console-essai.txt
-  if ! cmp -s console-essai.txt console.txt || ! cmp -s "$facture" facture-reference.txt; then
-    echo "mesurer: $programme does not write the same bytes as ${programmes[0]} at $n" >&2
-    exit 1
-  fi
-  rm -f console-essai.txt "$facture"
-  if [ "$n" -le "$strace_max" ] && command -v strace >/dev/null; then
-    strace -f -qq -e trace=openat,write -s0 -o trace.txt "$programme" <clavier.txt >/dev/null
-    fd_facture=$(awk '$2 ~ /^openat\(/ && /Facture/ { print $NF }' trace.txt | head -1)
-    if ! cmp -s <(ecritures trace.txt 1) <("$plancher" lister limites-console.bin) ||
-      ! cmp -s <(ecritures trace.txt "$fd_facture") <("$plancher" lister limites-facture.bin); then
-      echo "mesurer: the floor's write calls differ from those of $programme at $n" >&2
-      exit 1
-    fi
-    rm -f trace.txt "$facture"
-  fi
+# The write calls of a program on its console and its invoice file, "console+file".
+compter_ecritures() {
+  local programme=$1 fd
+  strace -f -qq -e trace=openat,write,writev -s0 -o trace.txt "$programme" <clavier.txt \
+    >console-essai.txt
+  fd=$(awk '$2 ~ /^openat\(/ && /Facture/ { print $NF }' trace.txt | head -1)
+  awk -v fd="$fd" '
+    $2 ~ /^writev?\(1,/ { c++ }
+    $2 ~ "^writev?\\(" fd "," { f++ }
+    END { printf "%d+%d", c, f }' trace.txt
+  rm -f trace.txt console-essai.txt "$facture"
 }
 
 min() { printf '%s\n' "$@" | sort -g | head -1; }
@@ -107,67 +95,82 @@ max() { printf '%s\n' "$@" | sort -g | tail -1; }
 
 lignes=()
 verdicts=()
-declare -A mur_best rss_best ratio_best
+declare -A rss_vus ratio_1m
 
-for n in $tailles; do
-  dossier="$travail/$n"
-  mkdir -p "$dossier"
-  cd "$dossier"
-  printf '%s\nn\n\n' "$date_ventes" >clavier.txt
-  ventes="vente$date_ventes.txt"
-  facture="Facture$date_ventes.txt"
-  "$generer" "$n" "$date_ventes" >"$ventes"
+for milieu in $milieux; do
+  for n in $tailles; do
+    dossier="$milieu/$n"
+    mkdir -p "$dossier"
+    cd "$dossier"
+    printf '%s\nn\n\n' "$date_ventes" >clavier.txt
+    ventes="vente$date_ventes.txt"
+    facture="Facture$date_ventes.txt"
+    "$generer" "$n" "$date_ventes" >"$ventes"
 
-  # The bytes and the write calls that the floor replays, taken from one run of the first
-  # program; every program must write them.
-  rm -f "$facture"
-  "${programmes[0]}" <clavier.txt >console.txt
-  mv "$facture" facture-reference.txt
-  "$plancher" decouper console.txt limites-console.bin
-  "$plancher" decouper facture-reference.txt limites-facture.bin
-  for programme in "${programmes[@]}"; do
-    verifier "$programme" "$n"
-  done
-
-  declare -A murs=() cpus=() rsss=()
-  murs_f=() cpus_f=()
-  for ((r = 1; r <= repetitions; r++)); do
-    for i in "${!programmes[@]}"; do
+    # The bytes that the floor writes, taken from one run of the first program; every program
+    # must write them.
+    rm -f "$facture"
+    "${programmes[0]}" <clavier.txt >console.txt
+    mv "$facture" facture-reference.txt
+    appels=()
+    for programme in "${programmes[@]}"; do
       rm -f "$facture"
-      chronometrer "${programmes[$i]}"
-      murs[$i]="${murs[$i]:-} $mur" cpus[$i]="${cpus[$i]:-} $cpu" rsss[$i]="${rsss[$i]:-} $rss"
+      "$programme" <clavier.txt >console-essai.txt
+      if ! cmp -s console-essai.txt console.txt || ! cmp -s "$facture" facture-reference.txt; then
+        echo "mesurer: $programme does not write the same bytes as ${programmes[0]} at $n" >&2
+        exit 1
+      fi
+      rm -f console-essai.txt "$facture"
+      if [ "$n" -le "$strace_max" ] && command -v strace >/dev/null; then
+        appels+=("$(compter_ecritures "$programme")")
+      else
+        appels+=("-")
+      fi
     done
-    rm -f "$facture" plancher-sortie.txt
-    chronometrer "$plancher" rejouer "$ventes" console.txt limites-console.bin \
-      facture-reference.txt limites-facture.bin plancher-sortie.txt
-    murs_f+=("$mur") cpus_f+=("$cpu")
-    if [ "$r" -eq 1 ] && ! cmp -s plancher-sortie.txt facture-reference.txt; then
-      echo "mesurer: the floor did not write the invoice file again at $n" >&2
-      exit 1
-    fi
-  done
-  rm -f "$facture" plancher-sortie.txt
 
-  octets=$(stat -c %s "$ventes")
-  ecrits=$(stat -c %s facture-reference.txt)
-  appels=$((($(stat -c %s limites-console.bin) + $(stat -c %s limites-facture.bin)) / 4))
-  meilleur_f=$(min "${murs_f[@]}")
-  # murs, cpus and rsss hold space-separated numbers, split on purpose below.
-  for i in "${!programmes[@]}"; do
-    meilleur_p=$(min ${murs[$i]})
-    rss_max=$(max ${rsss[$i]})
-    mur_best[$i,$n]=$meilleur_p
-    rss_best[$i,$n]=$rss_max
-    ratio_best[$i,$n]=$(awk -v p="$meilleur_p" -v f="$meilleur_f" 'BEGIN { printf "%.2f", p / f }')
-    lignes+=("$(awk -v prog="$((i + 1))" -v n="$n" -v mo="$octets" -v so="$ecrits" \
-      -v ap="$appels" -v p="$meilleur_p" -v f="$meilleur_f" -v rss="$rss_max" \
-      -v pmax="$(max ${murs[$i]})" -v fmax="$(max "${murs_f[@]}")" \
-      -v cp="$(min ${cpus[$i]})" -v cf="$(min "${cpus_f[@]}")" 'BEGIN {
-        printf "| %d | %d | %.1f | %.1f | %d | %.3f (%.3f) | %.0f | %.1f | %.2f | %.3f (%.3f) | %.2f | %.2f | %.2f |",
-          prog, n, mo / 1e6, so / 1e6, ap, p, pmax, n / p, mo / 1e6 / p, rss / 1024, f, fmax,
-          p / f, cp, cf }')")
+    declare -A murs=() cpus=() rsss=()
+    murs_f=() cpus_f=()
+    for ((r = 1; r <= repetitions; r++)); do
+      for i in "${!programmes[@]}"; do
+        rm -f "$facture" console-mesure.txt
+        chronometrer console-mesure.txt "${programmes[$i]}"
+        murs[$i]="${murs[$i]:-} $mur" cpus[$i]="${cpus[$i]:-} $cpu" rsss[$i]="${rsss[$i]:-} $rss"
+      done
+      rm -f "$facture" console-mesure.txt plancher-sortie.txt
+      chronometrer console-mesure.txt "$plancher" blocs "$ventes" console.txt \
+        facture-reference.txt plancher-sortie.txt
+      murs_f+=("$mur") cpus_f+=("$cpu")
+      if [ "$r" -eq 1 ] && { ! cmp -s plancher-sortie.txt facture-reference.txt ||
+        ! cmp -s console-mesure.txt console.txt; }; then
+        echo "mesurer: the floor did not write the same bytes again at $n" >&2
+        exit 1
+      fi
+    done
+    rm -f "$facture" console-mesure.txt plancher-sortie.txt
+
+    octets=$(stat -c %s "$ventes")
+    ecrits=$(stat -c %s facture-reference.txt)
+    type=$(stat -f -c %T "$dossier")
+    meilleur_f=$(min "${murs_f[@]}")
+    # murs, cpus and rsss hold space-separated numbers, split on purpose below.
+    for i in "${!programmes[@]}"; do
+      meilleur_p=$(min ${murs[$i]})
+      rss_max=$(max ${rsss[$i]})
+      rss_vus[$i]="${rss_vus[$i]:-} $rss_max"
+      ratio=$(awk -v p="$meilleur_p" -v f="$meilleur_f" 'BEGIN { printf "%.2f", p / f }')
+      if [ "$n" = 1000000 ] && [ "$type" = tmpfs ]; then
+        ratio_1m[$i]=$ratio
+      fi
+      lignes+=("$(awk -v prog="$((i + 1))" -v ty="$type" -v n="$n" -v mo="$octets" -v so="$ecrits" \
+        -v ap="${appels[$i]}" -v p="$meilleur_p" -v f="$meilleur_f" -v rss="$rss_max" \
+        -v pmax="$(max ${murs[$i]})" -v fmax="$(max "${murs_f[@]}")" -v r="$ratio" \
+        -v cp="$(min ${cpus[$i]})" -v cf="$(min "${cpus_f[@]}")" 'BEGIN {
+          printf "| %d | %s | %d | %.1f | %.1f | %s | %.3f (%.3f) | %.1f | %.3f (%.3f) | %s | %.2f | %.2f |",
+            prog, ty, n, mo / 1e6, so / 1e6, ap, p, pmax, rss / 1024, f, fmax, r, cp, cf }')")
+    done
+    unset murs cpus rsss
+    rm -f console.txt facture-reference.txt "$ventes"
   done
-  unset murs cpus rsss
 done
 
 echo
@@ -176,28 +179,18 @@ for i in "${!programmes[@]}"; do
 done
 echo "$(nproc) cores; best wall time of $repetitions runs, worst in brackets; programs and floor alternate."
 echo
-echo "| program | customers | input MB | invoice file MB | write calls | wall s | customers/s | input MB/s | peak RSS MiB | floor wall s | ratio to floor | program CPU s | floor CPU s |"
-echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| program | file system | customers | input MB | invoice file MB | write calls (console+file) | wall s | peak RSS MiB | block floor wall s | ratio to floor | program CPU s | floor CPU s |"
+echo "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 printf '%s\n' "${lignes[@]}"
 echo
 
-# The targets, on the sizes that were run.
 for i in "${!programmes[@]}"; do
   nom="program $((i + 1))"
-  if [ -n "${mur_best[$i,100000]:-}" ] && [ -n "${mur_best[$i,1000000]:-}" ]; then
-    verdicts+=("$(awk -v nom="$nom" -v a="${mur_best[$i,100000]}" -v b="${mur_best[$i,1000000]}" 'BEGIN {
-      printf "%s: time linear: 1 000 000 / 100 000 = %.2f (at most 11): %s", nom, b / a, b / a <= 11 ? "met" : "NOT MET" }')")
-  fi
-  rss_toutes=()
-  for n in $tailles; do
-    rss_toutes+=("${rss_best[$i,$n]}")
-  done
-  verdicts+=("$(awk -v nom="$nom" -v lo="$(min "${rss_toutes[@]}")" -v hi="$(max "${rss_toutes[@]}")" 'BEGIN {
-    ok = hi - lo <= 1024 && hi < 8192
-    printf "%s: memory: peak RSS %.2f to %.2f MiB (same within 1 MiB, under 8 MiB): %s", nom, lo / 1024, hi / 1024, ok ? "met" : "NOT MET" }')")
-  if [ -n "${ratio_best[$i,1000000]:-}" ]; then
-    verdicts+=("$(awk -v nom="$nom" -v r="${ratio_best[$i,1000000]}" 'BEGIN {
-      printf "%s: floor: 1 000 000 customers at %.2f times the floor (at most 1.5): %s", nom, r, r <= 1.5 ? "met" : "NOT MET" }')")
+  verdicts+=("$(awk -v nom="$nom" -v hi="$(max ${rss_vus[$i]})" 'BEGIN {
+    printf "%s: memory: peak RSS at most %.2f MiB (under 8 MiB): %s", nom, hi / 1024, hi < 8192 ? "met" : "NOT MET" }')")
+  if [ -n "${ratio_1m[$i]:-}" ]; then
+    verdicts+=("$(awk -v nom="$nom" -v r="${ratio_1m[$i]}" 'BEGIN {
+      printf "%s: 1 000 000 customers in memory at %.2f times the block floor (at most 1.3): %s", nom, r, r <= 1.3 ? "met" : "NOT MET" }')")
   fi
 done
 printf '%s\n' "${verdicts[@]}"

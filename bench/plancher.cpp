@@ -1,6 +1,13 @@
-// The floor against which facturation is timed: the same bytes in and out, in the same read and
-// write calls, with no parsing and no formatting in between.
+// The floors against which facturation is timed: the same bytes in and out, with no parsing and
+// no formatting in between.
 //
+//   plancher blocs VENTES CONSOLE FACTURE SORTIE
+//       The block floor: reads VENTES once in 64 KiB reads, then writes the CONSOLE bytes on
+//       standard output and the FACTURE bytes into SORTIE in 64 KiB writes, a block of each in
+//       turn. Timed.
+//
+// The floor of the printout that flushed every line, in its write calls (before reports were
+// written in blocks):
 //   plancher decouper CAPTURE LIMITES
 //       Works out where facturation's write calls begin and end in one of its captured outputs
 //       (the console or the invoice file) from where it flushes, and writes their lengths into
@@ -16,6 +23,7 @@
 // each read of the keyboard (std::cin is tied to std::cout). Text between two flushes goes out
 // in one write call, since no run of it fills a stream buffer.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -50,7 +58,7 @@ public:
         }
         taille = static_cast<std::size_t>(etat.st_size);
         if (taille > 0) {
-            void* p = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
+            void* p = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
             if (p == MAP_FAILED) {
                 echouer(nom);
             }
@@ -212,10 +220,50 @@ int rejouer(char** arguments) {
     return ::close(sortie) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+constexpr std::size_t bloc = 64 * 1024;
+
+int blocs(char** arguments) {
+    static char tampon[bloc];
+    {
+        const int fd = ::open(arguments[0], O_RDONLY);
+        if (fd < 0) {
+            echouer(arguments[0]);
+        }
+        while (::read(fd, tampon, sizeof tampon) > 0) {
+        }
+        ::close(fd);
+    }
+
+    const projection console(arguments[1]);
+    const projection facture(arguments[2]);
+    const int sortie = ::open(arguments[3], O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (sortie < 0) {
+        echouer(arguments[3]);
+    }
+    const auto ecrire = [](int fd, const projection& texte, std::size_t position) {
+        if (position >= texte.taille) {
+            return;
+        }
+        const std::size_t n = std::min(bloc, texte.taille - position);
+        if (::write(fd, texte.donnees + position, n) != static_cast<ssize_t>(n)) {
+            echouer("write");
+        }
+    };
+    for (std::size_t position = 0; position < console.taille || position < facture.taille;
+         position += bloc) {
+        ecrire(STDOUT_FILENO, console, position);
+        ecrire(sortie, facture, position);
+    }
+    return ::close(sortie) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "blocs" && argc == 6) {
+        return blocs(argv + 2);
+    }
     if (mode == "decouper" && argc == 4) {
         return decouper(argv[2], argv[3]);
     }
@@ -225,7 +273,8 @@ int main(int argc, char** argv) {
     if (mode == "rejouer" && argc == 8) {
         return rejouer(argv + 2);
     }
-    std::cerr << "usage: plancher decouper CAPTURE LIMITES\n"
+    std::cerr << "usage: plancher blocs VENTES CONSOLE FACTURE SORTIE\n"
+                 "       plancher decouper CAPTURE LIMITES\n"
                  "       plancher lister LIMITES\n"
                  "       plancher rejouer VENTES CONSOLE LIMITES_CONSOLE FACTURE LIMITES_FACTURE "
                  "SORTIE\n";

@@ -1,7 +1,10 @@
 #include "produireRapport.h"
 
+#include "fichierEntier.h"
 #include "lecture/fichier.h"
 #include "rapport.h"
+#include "saisie/terminal.h"
+#include "sortieRapport.h"
 
 #include <fstream>
 #include <ostream>
@@ -11,27 +14,32 @@ std::string nomFichierVentes(const std::string& date) { return "vente" + date + 
 
 bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages) {
     const std::string nomFichierSortie = "Facture" + date + ".txt";
-    const std::string nomFichierEntree = nomFichierVentes(date);
-    fichier entree(messages);
-    // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
-    std::ofstream sortie;
+    fichierEntier sortie(nomFichierSortie);
+    sortieRapport copie(console, sortie.flux(), terminal::sortieInteractive());
+    sortieRapport::messagesEnOrdre relais(copie, messages);
+    std::ostream messagesDuLecteur(&relais);
+    fichier entree(messagesDuLecteur);
 
     // The sales file is looked at before the invoice file is touched: a date typed again after
     // its sales file was put away must not wipe out the invoices already made for it.
-    if (entree.ouvrir(nomFichierEntree)) {
-        sortie.open(nomFichierSortie);
+    bool ecrit = false;
+    if (entree.ouvrir(nomFichierVentes(date))) {
+        sortie.ouvrir();
+        std::ostream texte(&copie);
         std::string dateLue = date;
-        traiterRapport(entree, sortie, console, dateLue);
+        traiterRapport(entree, texte, dateLue);
+        copie.terminer();
+        ecrit = sortie.remplacer();
     } else {
         entree.fermer();
         // Appending nothing creates the file where there is none and keeps the text of one that
         // exists; it fails where creating or emptying the file would.
-        sortie.open(nomFichierSortie, std::ios::app);
+        std::ofstream vide(nomFichierSortie, std::ios::app);
+        vide.close();
+        ecrit = !vide.fail();
     }
-    sortie.close();
-    if (sortie.fail()) {
+    if (!ecrit) {
         messages << "le fichier \"" << nomFichierSortie << "\" n'a pas pu etre ecrit\n";
-        return false;
     }
-    return true;
+    return ecrit;
 }

@@ -5,18 +5,17 @@
 #include "lecture/fichier.h"
 #include "parcours.h"
 #include "sommaire/sommaire.h"
+#include "sortieRapport.h"
 
 #include <optional>
 #include <ostream>
 
 namespace {
 
-// The report's steps of the walk: every invoice summed, then printed to the console and to the
-// invoice file.
+// The report's steps of the walk: every invoice summed, then printed.
 class rapportImprime final : public parcours {
 public:
-    rapportImprime(std::ostream& sortie, std::ostream& console)
-        : sortie(sortie), console(console) {}
+    explicit rapportImprime(std::ostream& texte) : texte(texte) {}
 
     // Created once the header has given the date.
     std::optional<sommaire> jour;
@@ -29,23 +28,27 @@ private:
     void apresFacture(facture& leClient) override {
         leClient.calculerTaxes();
         jour->ajouter(leClient);
-        console << leClient << std::endl;
-        sortie << leClient << std::endl;
+        texte << leClient << std::endl;
     }
 
-    std::ostream& sortie;
-    std::ostream& console;
+    std::ostream& texte;
 };
 
 } // namespace
 
-void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
-                    std::string& date) {
-    rapportImprime rapport(sortie, console);
+void traiterRapport(fichier& entree, std::ostream& texte, std::string& date) {
+    rapportImprime rapport(texte);
     rapport.parcourir(entree, date);
 
     rapport.jour->finaliser();
-    console << *rapport.jour << std::endl;
-    sortie << *rapport.jour << std::endl;
+    texte << *rapport.jour << std::endl;
     entree.fermer();
+}
+
+void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
+                    std::string& date) {
+    sortieRapport copie(console, sortie, true);
+    std::ostream texte(&copie);
+    traiterRapport(entree, texte, date);
+    copie.terminer();
 }

@@ -10,6 +10,10 @@ namespace terminal {
 // Whether standard input is an interactive terminal rather than a pipe or a file.
 bool interactif();
 
+// Whether standard output is an interactive terminal, where someone reads the lines as they
+// come, rather than a pipe or a file.
+bool sortieInteractive();
+
 // Discards what the operator typed ahead, so that a prompt's answer is typed after the prompt was
 // shown. Never waits; always leaves std::cin with a cleared state.
 void viderClavier();

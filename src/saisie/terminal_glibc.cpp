@@ -17,6 +17,8 @@ bool toucheAttendue = false;
 
 bool terminal::interactif() { return isatty(STDIN_FILENO) == 1; }
 
+bool terminal::sortieInteractive() { return isatty(STDOUT_FILENO) == 1; }
+
 // std::cin is synchronised with stdio, so what the program has buffered sits in stdin's buffer;
 // what was typed but not yet read sits in the terminal's input queue.
 void terminal::viderClavier() {

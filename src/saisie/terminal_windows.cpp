@@ -11,20 +11,22 @@
 
 namespace {
 
-// Standard input's console, or nothing when it is redirected: GetConsoleMode fails on a pipe or
-// a file.
-HANDLE console() {
-    HANDLE entree = GetStdHandle(STD_INPUT_HANDLE);
+// The console of a standard handle, or nothing when it is redirected: GetConsoleMode fails on a
+// pipe or a file.
+HANDLE console(DWORD quelle = STD_INPUT_HANDLE) {
+    HANDLE poignee = GetStdHandle(quelle);
     DWORD mode = 0;
-    if (entree == INVALID_HANDLE_VALUE || entree == nullptr || !GetConsoleMode(entree, &mode)) {
+    if (poignee == INVALID_HANDLE_VALUE || poignee == nullptr || !GetConsoleMode(poignee, &mode)) {
         return nullptr;
     }
-    return entree;
+    return poignee;
 }
 
 } // namespace
 
 bool terminal::interactif() { return console() != nullptr; }
+
+bool terminal::sortieInteractive() { return console(STD_OUTPUT_HANDLE) != nullptr; }
 
 // std::cin is synchronised with stdio, so what the program has buffered sits in the C runtime's
 // stdin buffer; what was typed but not yet read sits in the console's input buffer.

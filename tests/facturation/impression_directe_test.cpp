@@ -1,9 +1,9 @@
-// The invoice printout against the standard manipulators. On a stream in the program's usual
-// state the printout puts its text together itself (integers and amounts included); on a stream
-// with any other locale or setting it formats through a scratch stream. Both must give the bytes
-// and the flushes that the item-by-item writing with the manipulators gives: each record is
-// printed on a usual stream, on a stream with a locale equal in behaviour to the classic one but
-// not the same locale, and item by item with the manipulators, and the three are compared.
+// The invoice printout against the standard manipulators. The printout puts its text together
+// itself (integers and amounts included); it must give the bytes and the flushes that the
+// item-by-item writing with the manipulators gives on the streams the program writes to: each
+// record is printed on a stream as the program leaves it, on a stream with a locale equal in
+// behaviour to the classic one but not the same locale, and item by item with the manipulators,
+// and the three are compared.
 
 #include "commun/calcul.h"
 #include "facturation/article.h"
@@ -94,8 +94,7 @@ struct Sortie {
     std::ostream flux{&tampon};
 };
 
-// Settings that the program never gives its streams; the printout must still write what the
-// manipulators would write with them.
+// The settings the program's streams can be in: as new, or as a printout leaves them.
 struct Reglage {
     const char* nom;
     void (*appliquer)(std::ostream&);
@@ -105,14 +104,6 @@ const Reglage reglages[] = {
     {"ordinaire", [](std::ostream&) {}},
     {"laissesParUnAppelant",
      [](std::ostream& os) { os << std::scientific << std::setprecision(9) << std::left; }},
-    {"remplissage", [](std::ostream& os) { os.fill('*'); }},
-    {"signePlus", [](std::ostream& os) { os << std::showpos; }},
-    {"pointDecimal", [](std::ostream& os) { os << std::showpoint; }},
-    {"majuscules", [](std::ostream& os) { os << std::uppercase; }},
-    {"hexadecimal", [](std::ostream& os) { os << std::hex; }},
-    {"octal", [](std::ostream& os) { os << std::oct; }},
-    {"baseMontree", [](std::ostream& os) { os << std::hex << std::showbase << std::uppercase; }},
-    {"sansBase", [](std::ostream& os) { os.unsetf(std::ios::basefield); }},
 };
 
 // Prints the record on a stream with the given settings, on the same with a locale that is not

@@ -1,7 +1,8 @@
-// Which road a read or a printout takes. The reader's direct reads and the printout's buffered
-// text know the classic locale only: a reader or a stream with another locale must go through the
-// standard extractions and insertions, which follow it. A locale whose decimal point is a comma
-// shows the road taken: the direct read of "2,5" stops at the comma, the standard one reads 2.5.
+// Which road a read or a printout takes. The reader's direct reads know the classic locale only:
+// a reader with another locale must go through the standard extractions, which follow it. A locale
+// whose decimal point is a comma shows the road taken: the direct read of "2,5" stops at the
+// comma, the standard one reads 2.5. The printout has one road: it writes its own digits, the
+// same on any stream, since the program never gives its streams a locale.
 
 #include "facturation/article.h"
 #include "facturation/impression.h"
@@ -24,7 +25,7 @@ protected:
 
 std::locale localeAVirgule() { return std::locale(std::locale::classic(), new virgule); }
 
-TEST(Routage, UneLocaleAVirguleEstSuivieParLeLecteurEtParLImpression) {
+TEST(Routage, UneLocaleAVirguleEstSuivieParLeLecteurPasParLImpression) {
     // Every reader reads the same file: a word, then an amount written with a comma.
     const std::string contenu = "prix 2,5\n";
 
@@ -80,7 +81,7 @@ TEST(Routage, UneLocaleAVirguleEstSuivieParLeLecteurEtParLImpression) {
         sortie.imbue(localeAVirgule());
         sortie << a;
         EXPECT_EQ(sortie.str(),
-                  "    1234    Marteau       2    10,25$    20,50$      oui       25%   15,38$\n");
+                  "    1234    Marteau       2    10.25$    20.50$      oui       25%   15.38$\n");
     }
 }
 

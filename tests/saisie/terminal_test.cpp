@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -86,6 +88,10 @@ public:
         aPoser.push_back({nom, contenu});
     }
 
+    // Creates a named pipe in the program's folder before it starts: a sales file that the test
+    // writes while the program reads it.
+    void poserTube(const std::string& nom) { tubes.push_back(nom); }
+
     // Starts the program with the terminal as its standard input and standard output, and as its
     // controlling terminal unless told otherwise; without echo unless told otherwise, so that the
     // master reads only what the program writes; lines as typed (canonical mode).
@@ -95,6 +101,9 @@ public:
         dossier = modele;
         for (const auto& [nom, contenu] : aPoser) {
             std::ofstream(dossier / nom, std::ios::binary) << contenu;
+        }
+        for (const std::string& nom : tubes) {
+            ASSERT_EQ(mkfifo((dossier / nom).c_str(), 0600), 0) << std::strerror(errno);
         }
         const std::string programme = FACTURATION_PROGRAMME;
 
@@ -217,6 +226,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> aPoser;
+    std::vector<std::string> tubes;
 };
 
 struct Etape {
@@ -369,6 +379,199 @@ TEST(TerminalFerme, LaPauseSeTermine) {
     ASSERT_NE(statut, -1) << "the program still waits at a closed terminal";
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// A day's sales as the program reads them: the header, then customers 1001 and on, each with
+// one article.
+std::string ventes(int premier, int nombre) {
+    std::string texte = premier == 1 ? "Ventes du magasin pour le 06-03-12\n" : "";
+    for (int i = premier; i < premier + nombre; ++i) {
+        texte += std::to_string(1000 + i) + " Jean Tremblay vip 1\n1234 Marteau 2 10.00 s\n";
+    }
+    return texte;
+}
+
+// The sales file, written by the test while the program reads it: the end of the day has not
+// come yet. Opened once the program has opened it (for 10 s at most): the test's writes then reach
+// the program, and the end of the day is the end of its file.
+class venteEnCours {
+public:
+    explicit venteEnCours(const std::filesystem::path& chemin) {
+        const auto limite = horloge::now() + 10s;
+        // Without a reader, a non-blocking opening for writing fails at once.
+        while ((fd = open(chemin.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+               errno == ENXIO && horloge::now() < limite) {
+            usleep(5000);
+        }
+        if (fd >= 0) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        }
+    }
+    ~venteEnCours() { fermer(); }
+    bool ouvert() const { return fd >= 0; }
+    void ecrire(const std::string& texte) {
+        ASSERT_EQ(write(fd, texte.data(), texte.size()), static_cast<ssize_t>(texte.size()))
+            << std::strerror(errno);
+    }
+    // The day ends: the program reads the end of its file.
+    void fermer() {
+        if (fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+
+private:
+    int fd = -1;
+};
+
+// At a terminal the operator sees each invoice as it is made: the first one shows while the rest
+// of the day is still to be read.
+TEST(TerminalRapport, ChaqueFactureSeVoitAussitot) {
+    pseudoTerminal t;
+    if (!t.ouvrir()) {
+        GTEST_SKIP() << "no pseudo-terminal on this machine";
+    }
+    t.poserTube("vente06-03-12.txt");
+    ASSERT_NO_FATAL_FAILURE(t.lancer());
+    t.lire(10s, invite);
+    ASSERT_NO_FATAL_FAILURE(t.taper("06-03-12\n"));
+    venteEnCours vente(t.dossier / "vente06-03-12.txt");
+    ASSERT_TRUE(vente.ouvert()) << std::strerror(errno);
+    ASSERT_NO_FATAL_FAILURE(vente.ecrire(ventes(1, 1)));
+    // The whole first invoice, and its line end, with nothing of what follows.
+    t.lire(10s, "\f\n");
+    ASSERT_TRUE(t.ecran.starts_with(invite + "Magasin chez Bonprix")) << t.ecran;
+    ASSERT_TRUE(t.ecran.ends_with("\f\n")) << "the first invoice is not shown yet";
+    EXPECT_NE(t.ecran.find("Client : 1001 "), std::string::npos);
+    t.ecran.clear();
+    ASSERT_NO_FATAL_FAILURE(vente.ecrire(ventes(2, 1)));
+    t.lire(10s, "\f\n");
+    ASSERT_TRUE(t.ecran.starts_with("Magasin chez Bonprix")) << t.ecran;
+    EXPECT_NE(t.ecran.find("Client : 1002 "), std::string::npos) << "the second invoice";
+
+    t.ecran.clear();
+    vente.fermer();
+    t.lire(10s, question);
+    EXPECT_NE(t.ecran.find("Nombre de factures :             2\n"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(t.taper("n\n"));
+    t.lire(10s, pause);
+    ASSERT_NO_FATAL_FAILURE(t.taper("x"));
+    const int statut = t.attendreFin(10s);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// The dialogue driven through pipes by another program: each prompt comes before the program
+// reads its answer, but the report, which nobody watches line by line, comes in large blocks: no
+// invoice is written, to the console or to the invoice file, while the day is short of a block.
+TEST(TubesRapport, InvitesAussitotRapportEnBlocs) {
+    // A program that has ended makes a write to its pipe fail, rather than end the tests.
+    signal(SIGPIPE, SIG_IGN);
+    std::string modele = (std::filesystem::temp_directory_path() / "tubes-XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr) << std::strerror(errno);
+    const std::filesystem::path dossier = modele;
+    ASSERT_EQ(mkfifo((dossier / "vente06-03-12.txt").c_str(), 0600), 0) << std::strerror(errno);
+
+    int clavier[2];
+    int ecran[2];
+    ASSERT_EQ(pipe2(clavier, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(ecran, O_CLOEXEC), 0);
+    const std::string programme = FACTURATION_PROGRAMME;
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (dup2(clavier[0], STDIN_FILENO) < 0 || dup2(ecran[1], STDOUT_FILENO) < 0 ||
+            chdir(dossier.c_str()) != 0) {
+            _exit(126);
+        }
+        execl(programme.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(clavier[0]);
+    close(ecran[1]);
+    fcntl(ecran[0], F_SETFL, fcntl(ecran[0], F_GETFL) | O_NONBLOCK);
+
+    std::string vu;
+    const auto lire = [&](std::chrono::milliseconds duree, std::string_view attendu) {
+        const auto limite = horloge::now() + duree;
+        while (attendu.empty() || !vu.ends_with(attendu)) {
+            const auto reste =
+                std::chrono::duration_cast<std::chrono::milliseconds>(limite - horloge::now());
+            pollfd p = {ecran[0], POLLIN, 0};
+            if (reste <= 0ms || poll(&p, 1, static_cast<int>(reste.count())) <= 0) {
+                return;
+            }
+            char tampon[65536];
+            const ssize_t n = read(ecran[0], tampon, sizeof tampon);
+            if (n <= 0) {
+                return;
+            }
+            vu.append(tampon, static_cast<std::size_t>(n));
+        }
+    };
+    const auto taper = [&](const std::string& texte) {
+        ASSERT_EQ(write(clavier[1], texte.data(), texte.size()),
+                  static_cast<ssize_t>(texte.size()))
+            << std::strerror(errno) << " after " << vu;
+    };
+    bool fini = false;
+    // Whatever happens, the program is ended and its folder removed.
+    struct apres {
+        std::function<void()> faire;
+        ~apres() { faire(); }
+    } nettoyage{[&] {
+        if (!fini) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(clavier[1]);
+        close(ecran[0]);
+        std::error_code ignoree;
+        std::filesystem::remove_all(dossier, ignoree);
+    }};
+
+    lire(10s, invite);
+    EXPECT_EQ(vu, invite);
+    taper("06-03-12\n");
+    {
+        venteEnCours vente(dossier / "vente06-03-12.txt");
+        ASSERT_TRUE(vente.ouvert()) << std::strerror(errno);
+        // Ten invoices: 16 kB, a quarter of a block.
+        vente.ecrire(ventes(1, 10));
+        // The invoice file, under its temporary name, is made once the day has begun to come.
+        const auto temporaire = dossier / "Facture06-03-12.txt.en-cours";
+        const auto limite = horloge::now() + 10s;
+        while (!std::filesystem::exists(temporaire)) {
+            ASSERT_LT(horloge::now(), limite) << "no temporary invoice file";
+            usleep(5000);
+        }
+        lire(500ms, {});
+        EXPECT_EQ(vu, invite) << "the report was written before the end of its block";
+        EXPECT_EQ(std::filesystem::file_size(temporaire), 0U);
+    }
+    lire(10s, question);
+    const auto factures = std::count(vu.begin(), vu.end(), '\f');
+    EXPECT_EQ(factures, 10);
+    EXPECT_NE(vu.find("Nombre de factures :            10\n"), std::string::npos);
+    taper("n\n");
+    lire(10s, pause);
+    // The pause takes the rest of the answer's line: the program ends.
+    EXPECT_TRUE(vu.ends_with(question + pause));
+    int statut = 0;
+    const auto limite = horloge::now() + 10s;
+    while (waitpid(pid, &statut, WNOHANG) != pid) {
+        ASSERT_LT(horloge::now(), limite) << "the program did not end";
+        usleep(10000);
+    }
+    fini = true;
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+        noms.push_back(e.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+// A file written whole or not at all. The text goes to a temporary file beside it, named after it
+// (nomTemporaire), which takes its place only once it is complete and closed without error: a run
+// killed, crashed or failing half-way leaves the file of that name exactly as it was. A temporary
+// file left by a killed run is overwritten by the next one. A symbolic link stays a link: the
+// file it leads to is the one replaced. A name that is neither a file nor a folder (a device, a
+// named pipe) cannot be replaced: it is written directly, as any program would write it.
+class fichierEntier {
+public:
+    explicit fichierEntier(std::string nom);
+    // Removes the temporary file when it was not put in place.
+    ~fichierEntier();
+    fichierEntier(const fichierEntier&) = delete;
+    fichierEntier& operator=(const fichierEntier&) = delete;
+
+    // "Facture06-03-12.txt" gives "Facture06-03-12.txt.en-cours".
+    static std::string nomTemporaire(const std::string& nom);
+
+    // Creates the temporary file, in text mode, unless the file of that name could not be
+    // replaced: a folder, a read-only file. The stream is then failed and writes nothing.
+    void ouvrir();
+
+    // Where the text goes; failed until ouvrir, and once a write has failed.
+    std::ostream& flux() { return temporaire; }
+
+    // Closes the temporary file and puts it in place of the file of that name. False when
+    // anything failed since ouvrir: the temporary file is then removed and the file of that name
+    // left as it was.
+    bool remplacer();
+
+private:
+    void abandonner();
+
+    // The file replaced, and the temporary file beside it; both empty when nom is written
+    // directly.
+    std::string cible;
+    std::string provisoire;
+    const std::string nom;
+    std::ofstream temporaire;
+    // Whether the temporary file exists and is this object's to remove.
+    bool cree = false;
+    bool direct = false;
+};
