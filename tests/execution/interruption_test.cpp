@@ -91,7 +91,8 @@ protected:
             signal(SIGXFSZ, SIG_IGN);
             const int clavier = open((dossier / "clavier.txt").c_str(), O_RDONLY);
             if (chdir(dossier.c_str()) != 0 || clavier < 0 || dup2(clavier, STDIN_FILENO) < 0 ||
-                dup2(tube[1], STDOUT_FILENO) < 0 || setrlimit(RLIMIT_FSIZE, &r) != 0) {
+                dup2(tube[1], STDOUT_FILENO) < 0 || dup2(tube[1], STDERR_FILENO) < 0 ||
+                setrlimit(RLIMIT_FSIZE, &r) != 0) {
                 _exit(126);
             }
             execv(programme.c_str(), argv.data());
@@ -192,13 +193,15 @@ TEST_P(Interruption, EcritureImpossibleEnCoursLaFactureDeLaVeilleReste) {
     lireConsole();
     const int statut = attendre();
     ASSERT_TRUE(WIFEXITED(statut)) << "killed by a signal";
-    const std::string message = "le fichier \"" + facture + "\" n'a pas pu etre ecrit\n";
     if (GetParam().arguments.empty()) {
-        EXPECT_TRUE(ecran.ends_with(message + "voulez-vous faire un autre rapport? (o/n)\n"
-                                              "appuyer sur une touche pour terminer"))
+        EXPECT_TRUE(ecran.ends_with("le fichier \"" + facture + "\" n'a pas pu etre ecrit\n"
+                                    "voulez-vous faire un autre rapport? (o/n)\n"
+                                    "appuyer sur une touche pour terminer"))
             << ecran.substr(ecran.size() - std::min<std::size_t>(ecran.size(), 300));
     } else {
-        EXPECT_TRUE(ecran.ends_with(message))
+        // Unattended, the problem is a diagnostic on standard error (here the same pipe).
+        EXPECT_TRUE(
+            ecran.ends_with(facture + ": erreur: le fichier de factures n'a pas pu etre ecrit\n"))
             << ecran.substr(ecran.size() - std::min<std::size_t>(ecran.size(), 300));
         EXPECT_EQ(WEXITSTATUS(statut), 1);
     }
