@@ -2,6 +2,7 @@
 // for.
 
 #include "commande/modele.h"
+#include "outils/fichierTemporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +67,6 @@ TEST(Modele, EstModele) {
 class DossierDeVentes : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dossier = fs::temp_directory_path() /
-                  ("facturation-modele-" + std::to_string(getpid()) + "-" + test->name());
-        fs::remove_all(dossier);
-        fs::create_directory(dossier);
         for (const char* nom : {"vente07-03-12.txt", "vente06-03-12.txt", "vente01-04-12.txt",
                                 "vente.txt", "Vente08-03-12.txt", "vente10-03-12.txt.bak",
                                 "Facture11-03-12.txt", "vente12-03-12.TXT"}) {
@@ -78,12 +74,9 @@ protected:
         }
         fs::create_directory(dossier / "vente09-03-12.txt");
     }
-    void TearDown() override {
-        std::error_code ignoree;
-        fs::remove_all(dossier, ignoree);
-    }
 
-    fs::path dossier;
+    const dossierTemporaire leDossier;
+    const fs::path& dossier = leDossier.nom();
 };
 
 TEST_F(DossierDeVentes, LesDatesDesFichiersDeVentesDansLOrdreDesNoms) {

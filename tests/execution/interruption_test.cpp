@@ -3,6 +3,8 @@
 // it leaves the previous invoice file of that date exactly as it was; the next report of that date
 // writes the whole report and leaves nothing else behind. POSIX only: signals and limits.
 
+#include "outils/fichierTemporaire.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,9 +56,6 @@ const Mode modes[] = {
 class Interruption : public ::testing::TestWithParam<Mode> {
 protected:
     void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "interruption-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr) << std::strerror(errno);
-        dossier = modele;
         std::ofstream vente(dossier / "vente06-03-12.txt", std::ios::binary);
         vente << "Ventes du magasin pour le 06-03-12\n";
         for (int i = 1; i <= clients; ++i) {
@@ -69,8 +68,6 @@ protected:
     }
     void TearDown() override {
         arreter();
-        std::error_code ignoree;
-        fs::remove_all(dossier, ignoree);
     }
 
     // Starts the program. limite: a file size limit in bytes, with SIGXFSZ ignored so that a write
@@ -155,7 +152,8 @@ protected:
         EXPECT_TRUE(texte.ends_with("Clients Non-membre :        0.00 %\n\n"));
     }
 
-    fs::path dossier;
+    const dossierTemporaire leDossier;
+    const fs::path& dossier = leDossier.nom();
     pid_t pid = -1;
     int console = -1;
     std::string ecran;

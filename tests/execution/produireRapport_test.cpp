@@ -2,6 +2,7 @@
 // stream it is given, the file messages to the messages stream, and an invoice file already made
 // survives a date whose sales file is missing, and an invoice file that cannot be replaced.
 
+#include "outils/fichierTemporaire.h"
 #include "produireRapport.h"
 
 #include <gtest/gtest.h>
@@ -33,27 +34,20 @@ std::string lire(const fs::path& chemin) {
 class ProduireRapport : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dossier = fs::temp_directory_path() /
-                  ("facturation-rapport-" + std::to_string(getpid()) + "-" + test->name());
-        fs::remove_all(dossier);
-        fs::create_directory(dossier);
         ancien = fs::current_path();
-        fs::current_path(dossier);
+        fs::current_path(dossier.nom());
         ancienEcran = std::cout.rdbuf(&ecranStandard);
     }
     void TearDown() override {
         std::cout.rdbuf(ancienEcran);
         fs::current_path(ancien);
-        std::error_code ignoree;
-        fs::remove_all(dossier, ignoree);
     }
 
     void ecrire(const std::string& nom, const std::string& texte) {
         std::ofstream(nom, std::ios::binary) << texte;
     }
 
-    fs::path dossier;
+    const dossierTemporaire dossier;
     fs::path ancien;
     std::stringbuf ecranStandard;
     std::ostringstream console;

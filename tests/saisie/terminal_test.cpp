@@ -2,6 +2,8 @@
 // not taken as its answer, and the closing pause ends on a single key. Runs the built program on
 // a pseudo-terminal, in a temporary folder.
 
+#include "outils/fichierTemporaire.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,10 +60,6 @@ public:
         if (temoin >= 0) {
             close(temoin);
         }
-        if (!dossier.empty()) {
-            std::error_code ignoree;
-            std::filesystem::remove_all(dossier, ignoree);
-        }
     }
 
     // False when this machine offers no pseudo-terminal.
@@ -96,9 +94,6 @@ public:
     // controlling terminal unless told otherwise; without echo unless told otherwise, so that the
     // master reads only what the program writes; lines as typed (canonical mode).
     void lancer(bool terminalDeControle = true, bool echo = false) {
-        std::string modele = (std::filesystem::temp_directory_path() / "terminal-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr) << std::strerror(errno);
-        dossier = modele;
         for (const auto& [nom, contenu] : aPoser) {
             std::ofstream(dossier / nom, std::ios::binary) << contenu;
         }
@@ -219,7 +214,8 @@ public:
     int maitre = -1;
     int temoin = -1;
     std::string esclave;
-    std::filesystem::path dossier;
+    const dossierTemporaire leDossier;
+    const std::filesystem::path& dossier = leDossier.nom();
     pid_t pid = -1;
     std::string ecran;
     termios reglages{}; // the terminal's settings given to the program
@@ -468,9 +464,8 @@ TEST(TerminalRapport, ChaqueFactureSeVoitAussitot) {
 TEST(TubesRapport, InvitesAussitotRapportEnBlocs) {
     // A program that has ended makes a write to its pipe fail, rather than end the tests.
     signal(SIGPIPE, SIG_IGN);
-    std::string modele = (std::filesystem::temp_directory_path() / "tubes-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr) << std::strerror(errno);
-    const std::filesystem::path dossier = modele;
+    const dossierTemporaire leDossier;
+    const std::filesystem::path& dossier = leDossier.nom();
     ASSERT_EQ(mkfifo((dossier / "vente06-03-12.txt").c_str(), 0600), 0) << std::strerror(errno);
 
     int clavier[2];
@@ -527,8 +522,6 @@ TEST(TubesRapport, InvitesAussitotRapportEnBlocs) {
         }
         close(clavier[1]);
         close(ecran[0]);
-        std::error_code ignoree;
-        std::filesystem::remove_all(dossier, ignoree);
     }};
 
     lire(10s, invite);
