@@ -13,7 +13,7 @@
 
 #include "lecture/fichier.h"
 #include "rapport.h"
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <algorithm>
 #include <charconv>

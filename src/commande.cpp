@@ -2,7 +2,7 @@
 
 #include "execution.h"
 #include "options.h"
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <cstdint>
 #include <iostream>

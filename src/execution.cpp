@@ -4,7 +4,7 @@
 #include "saisie/console.h"
 #include "saisie/saisie.h"
 #include "saisie/terminal.h"
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <iostream>
 #include <string>

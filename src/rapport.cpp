@@ -42,7 +42,8 @@ private:
 void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
                     std::string& date) {
     rapportImprime rapport(sortie, console);
-    rapport.parcourir(entree, date);
+    rapport.parcourir(entree);
+    date = rapport.jour->date;
 
     rapport.jour->finaliser();
     console << *rapport.jour << std::endl;
