@@ -365,17 +365,24 @@ bool verification::enTeteAbsente() {
     return formeDeClient(mots, 5);
 }
 
+void verification::signalerEnTeteManquante() {
+    enTeteManquante = true;
+    noter(lieuxEnTete().mots[0], true,
+          "la ligne d'en-tete manque: la premiere ligne est la fiche d'un client; le rapport la "
+          "prend pour l'en-tete et ne facture aucun client; ecrire d'abord la ligne d'en-tete, "
+          "six mots dont le dernier est la date");
+    emettre();
+    // What follows is read out of place: the missing header says it all.
+    muet = true;
+}
+
 void verification::apresEnTete(const std::string& date) {
     const enTete& e = lieuxEnTete();
     if (!e.mots[5].lu) {
         return;
     }
     if (enTeteAbsente()) {
-        enTeteManquante = true;
-        noter(e.mots[0], true,
-              "la ligne d'en-tete manque: la premiere ligne est la fiche d'un client; le "
-              "rapport la prend pour l'en-tete et ne facture aucun client; ecrire d'abord la "
-              "ligne d'en-tete, six mots dont le dernier est la date");
+        signalerEnTeteManquante();
         return;
     }
     if (examiner(e, sorte::enTete, 6)) {
@@ -555,12 +562,7 @@ void verification::apresArret(sorte dans, int indice, fichier::temoin::genre att
         return;
     }
     if (dans == sorte::enTete && enTeteAbsente()) {
-        enTeteManquante = true;
-        noter(lieuxEnTete().mots[0], true,
-              "la ligne d'en-tete manque: la premiere ligne est la fiche d'un client; le "
-              "rapport la prend pour l'en-tete et ne facture aucun client; ecrire d'abord la "
-              "ligne d'en-tete, six mots dont le dernier est la date");
-        emettre();
+        signalerEnTeteManquante();
         return;
     }
     // A word cut in the record that failed comes before the failure.

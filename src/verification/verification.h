@@ -65,7 +65,9 @@ private:
     // Consequence of the stop at ou, for the message of an error told at ou or, when given, at
     // another word.
     std::string consequence(sorte dans, const champ& ou, const champ* message) const;
+    // Whether the first line is a customer record, read as the header.
     bool enTeteAbsente();
+    void signalerEnTeteManquante();
     void noter(const champ& ou, bool erreur, std::string message);
     void noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne, bool erreur,
                std::string message);
