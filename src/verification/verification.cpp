@@ -466,7 +466,9 @@ void verification::apresArticle(facture&, const article& leArticle) {
     emettre();
 }
 
-void verification::apresFacture(facture&) {}
+// Whatever a record left untold goes out before the next customer, so that an error told at the
+// stop is the last line.
+void verification::apresFacture(facture&) { emettre(); }
 
 std::string verification::consequence(sorte dans, const champ& ou, const champ* message) const {
     // Told at another word than the one where the reading stopped.
@@ -546,6 +548,7 @@ bool verification::signalerCompte(sorte dans, int indice) {
 }
 
 void verification::apresArret(sorte dans, int indice, fichier::temoin::genre attendu) {
+    emettre();
     const champ& ou = dans == sorte::enTete   ? champDe(lieuxEnTete(), indice)
                       : dans == sorte::client ? champDe(lieuxClient(), indice)
                                               : champDe(lieuxArticle(), indice);
