@@ -291,6 +291,18 @@ void verification::verifier() {
     emettre();
 }
 
+template <typename F> decltype(auto) verification::selon(sorte s, F&& f) const {
+    switch (s) {
+    case sorte::enTete:
+        return f(lieuxEnTete());
+    case sorte::client:
+        return f(lieuxClient());
+    case sorte::article:
+        break;
+    }
+    return f(lieuxArticle());
+}
+
 template <typename R> bool verification::noterCoupure(const R& enregistrement, sorte s, int n) {
     for (int i = 0; i < n; ++i) {
         const champ& c = champDe(enregistrement, i);
@@ -549,9 +561,8 @@ bool verification::signalerCompte(sorte dans, int indice) {
 
 void verification::apresArret(sorte dans, int indice, fichier::temoin::genre attendu) {
     emettre();
-    const champ& ou = dans == sorte::enTete   ? champDe(lieuxEnTete(), indice)
-                      : dans == sorte::client ? champDe(lieuxClient(), indice)
-                                              : champDe(lieuxArticle(), indice);
+    const champ& ou =
+        selon(dans, [&](const auto& r) -> const champ& { return champDe(r, indice); });
     if (enTeteManquante) {
         return;
     }
@@ -569,16 +580,7 @@ void verification::apresArret(sorte dans, int indice, fichier::temoin::genre att
         return;
     }
     // A word cut in the record that failed comes before the failure.
-    switch (dans) {
-    case sorte::enTete:
-        break;
-    case sorte::client:
-        noterCoupure(lieuxClient(), dans, indice);
-        break;
-    case sorte::article:
-        noterCoupure(lieuxArticle(), dans, indice);
-        break;
-    }
+    selon(dans, [&](const auto& r) { noterCoupure(r, dans, indice); });
     if (laCoupure) {
         noter(laCoupure->ou, true,
               decrireCoupure(laCoupure->dans, laCoupure->indice, laCoupure->ou) + "; " +
@@ -593,22 +595,11 @@ void verification::apresArret(sorte dans, int indice, fichier::temoin::genre att
     // The record as far as it was read, its layout first: a field missing before the one that
     // failed shows there.
     const int lus = ou.finFichier ? indice : indice + 1;
-    switch (dans) {
-    case sorte::enTete:
-        verifierMiseEnPage(lieuxEnTete(), dans, lus);
-        break;
-    case sorte::client:
-        verifierMiseEnPage(lieuxClient(), dans, lus);
-        break;
-    case sorte::article:
-        verifierMiseEnPage(lieuxArticle(), dans, lus);
-        break;
-    }
+    selon(dans, [&](const auto& r) { verifierMiseEnPage(r, dans, lus); });
     if (ou.finFichier && indice > 0) {
         // The field is missing at the end of the last line, after the field before it.
-        const champ& avant = dans == sorte::enTete   ? champDe(lieuxEnTete(), indice - 1)
-                             : dans == sorte::client ? champDe(lieuxClient(), indice - 1)
-                                                     : champDe(lieuxArticle(), indice - 1);
+        const champ& avant =
+            selon(dans, [&](const auto& r) -> const champ& { return champDe(r, indice - 1); });
         const std::uint64_t longueur = avant.mot.size();
         noter(avant.octet + longueur, avant.ligne, avant.colonne + longueur, true,
               std::string("fin du fichier au lieu ") + nomDuChamp(dans, indice) + " (" +

@@ -51,6 +51,8 @@ private:
     void apresFacture(facture& leClient) override;
     void apresArret(sorte dans, int indice, fichier::temoin::genre attendu) override;
 
+    // f applied to the record of that kind being read or last read.
+    template <typename F> decltype(auto) selon(sorte s, F&& f) const;
     // Notes the first word of the record's n first fields that the reader took only the start
     // of, unless one is pending; true when the record has one.
     template <typename R> bool noterCoupure(const R& enregistrement, sorte s, int n);
