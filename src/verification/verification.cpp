@@ -352,11 +352,17 @@ bool verification::verifierMiseEnPage(const R& enregistrement, sorte s, int n) {
     const std::string quoi = noms[static_cast<int>(s)];
     const champ& ou = champDe(enregistrement, rupture);
     const std::string mot = entreGuillemets(ou.mot, ou.motCoupe);
-    noter(ou, false,
-          rupture == 0 ? quoi + " commence au milieu d'une ligne, a " + mot +
-                             ": un champ en trop ou mal ecrit avant lui decale la lecture"
-                       : quoi + " deborde sur la ligne suivante, a " + mot +
-                             ": un champ manque avant lui, ou la ligne est coupee");
+    if (rupture == 0) {
+        noter(ou, false,
+              quoi + " commence au milieu d'une ligne, a " + mot +
+                  ": un champ en trop ou mal ecrit avant lui decale la lecture");
+        return false;
+    }
+    // The field is missing on the line that ends too soon: told at its end.
+    const champ& avant = champDe(enregistrement, rupture - 1);
+    noterApres(avant, false,
+               quoi + " deborde sur la ligne suivante, a " + mot +
+                   ": un champ manque avant lui, ou la ligne est coupee");
     return false;
 }
 
@@ -600,10 +606,9 @@ void verification::apresArret(sorte dans, int indice, fichier::temoin::genre att
         // The field is missing at the end of the last line, after the field before it.
         const champ& avant =
             selon(dans, [&](const auto& r) -> const champ& { return champDe(r, indice - 1); });
-        const std::uint64_t longueur = avant.mot.size();
-        noter(avant.octet + longueur, avant.ligne, avant.colonne + longueur, true,
-              std::string("fin du fichier au lieu ") + nomDuChamp(dans, indice) + " (" +
-                  description(attendu) + "); " + consequence(dans, ou, nullptr));
+        noterApres(avant, true,
+                   std::string("fin du fichier au lieu ") + nomDuChamp(dans, indice) + " (" +
+                       description(attendu) + "); " + consequence(dans, ou, nullptr));
     } else if (attendu == fichier::temoin::genre::entier && estEntier(ou.mot)) {
         const bool negatif = ou.mot[0] == '-';
         noter(ou, true,
@@ -623,6 +628,11 @@ void verification::apresArret(sorte dans, int indice, fichier::temoin::genre att
 
 void verification::noter(const champ& ou, bool erreur, std::string message) {
     noter(ou.octet, ou.ligne, ou.colonne, erreur, std::move(message));
+}
+
+void verification::noterApres(const champ& ou, bool erreur, std::string message) {
+    const std::uint64_t longueur = ou.mot.size();
+    noter(ou.octet + longueur, ou.ligne, ou.colonne + longueur, erreur, std::move(message));
 }
 
 void verification::noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne,

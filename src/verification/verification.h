@@ -71,6 +71,8 @@ private:
     bool enTeteAbsente();
     void signalerEnTeteManquante();
     void noter(const champ& ou, bool erreur, std::string message);
+    // Told just after the word, where what is missing would stand.
+    void noterApres(const champ& ou, bool erreur, std::string message);
     void noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne, bool erreur,
                std::string message);
     // Tells the noted problems in the order of the file.

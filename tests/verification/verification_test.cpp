@@ -267,13 +267,13 @@ const Erreur erreurs[] = {
          "1 sur 2 du client 1021" + suivants,
      1, 1, 0},
     {"marque_manquante", remplacer(jour, "24.99 s", "24.99"),
-     "vente06-03-12.txt:4:3: attention: la ligne d'article deborde sur la ligne suivante, a "
+     "vente06-03-12.txt:3:24: attention: la ligne d'article deborde sur la ligne suivante, a "
      "\"4532\": un champ manque avant lui, ou la ligne est coupee\n"
      "vente06-03-12.txt:4:3: attention: marque de selection \"4\": ni s ni n; l'article sera "
      "facture sans le rabais de selection\n",
      3, 0, 2},
     {"statut_manquant", remplacer(jour, "Luc Roy regulier 1", "Luc Roy 1"),
-     "vente06-03-12.txt:8:3: attention: la fiche du client deborde sur la ligne suivante, a "
+     "vente06-03-12.txt:7:15: attention: la fiche du client deborde sur la ligne suivante, a "
      "\"3301\": un champ manque avant lui, ou la ligne est coupee\n"
      "vente06-03-12.txt:8:8: erreur: \"parapluie\" au lieu du numero de l'article (un nombre "
      "entier); la facture 3 s'arrete la (ligne d'article 1 sur 3301 du client 1102" +
@@ -389,7 +389,8 @@ TEST_F(Verification, NomSansDate) {
 
 // Every record of a day written on one line breaks the layout once, not once per record; a
 // well-laid record after a break makes the next break worth telling again. Line 2 is the
-// customer record (24 characters), the space that replaced its line end, and the article at 28.
+// customer record (24 characters), the space that replaced its line end, and the article at 28;
+// the line 4 that ends too soon is told at its end, after "3.25" (columns 17 to 20).
 TEST_F(Verification, MiseEnPageRompueUneFois) {
     std::string uneLigne = jour.substr(0, jour.find('\n') + 1);
     std::string reste = jour.substr(uneLigne.size());
@@ -401,7 +402,7 @@ TEST_F(Verification, MiseEnPageRompueUneFois) {
     EXPECT_EQ(r.diagnostics,
               "vente06-03-12.txt:2:28: attention: la ligne d'article commence au milieu d'une "
               "ligne, a \"4410\": un champ en trop ou mal ecrit avant lui decale la lecture\n"
-              "vente06-03-12.txt:5:1: attention: la ligne d'article deborde sur la ligne "
+              "vente06-03-12.txt:4:21: attention: la ligne d'article deborde sur la ligne "
               "suivante, a \"s\": un champ manque avant lui, ou la ligne est coupee\n");
     EXPECT_EQ(r.factures, 4);
 }
