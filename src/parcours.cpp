@@ -8,6 +8,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// The fields of a record, const or not, in the order the reader reads them.
+template <typename C> auto& champDans(C& c, int indice) {
+    decltype(&c.noClient) const champs[] = {&c.noClient, &c.prenom, &c.nom, &c.statut, &c.nbLignes};
+    return *champs[indice];
+}
+
+template <typename A> auto& champDeLigne(A& a, int indice) {
+    decltype(&a.numero)
+        const champs[] = {&a.numero, &a.description, &a.quantite, &a.prix, &a.selection};
+    return *champs[indice];
+}
+
+} // namespace
+
 std::int32_t parcours::parcourir(fichier& entree) {
     if (leRepere != nullptr) {
         entree.observer(this);
@@ -53,34 +69,26 @@ std::int32_t parcours::parcourir(fichier& entree) {
 void parcours::commencer(sorte s) {
     enCours = s;
     indice = 0;
+    // The fields are all written again as they are reached; the words keep their storage.
+    const auto effacer = [](champ& c) { c.lu = c.entier = c.finFichier = false; };
     switch (s) {
     case sorte::enTete:
-        leEnTete = {};
+        for (champ& c : leEnTete.mots) {
+            effacer(c);
+        }
         break;
     case sorte::client:
-        leClient = {};
+        for (int i = 0; i < 5; ++i) {
+            effacer(champDans(leClient, i));
+        }
         break;
     case sorte::article:
-        leArticle = {};
+        for (int i = 0; i < 5; ++i) {
+            effacer(champDeLigne(leArticle, i));
+        }
         break;
     }
 }
-
-namespace {
-
-// The fields of a record, const or not, in the order the reader reads them.
-template <typename C> auto& champDans(C& c, int indice) {
-    decltype(&c.noClient) const champs[] = {&c.noClient, &c.prenom, &c.nom, &c.statut, &c.nbLignes};
-    return *champs[indice];
-}
-
-template <typename A> auto& champDeLigne(A& a, int indice) {
-    decltype(&a.numero)
-        const champs[] = {&a.numero, &a.description, &a.quantite, &a.prix, &a.selection};
-    return *champs[indice];
-}
-
-} // namespace
 
 const champ& parcours::champDe(const ficheClient& c, int indice) { return champDans(c, indice); }
 
