@@ -262,8 +262,9 @@ verification::verification(std::string nom, std::ostream& diagnostics)
 void verification::verifier() {
     // The reader's own error lines are not wanted: this stream drops them.
     std::ostream muetFlux(nullptr);
-    fichier entree(muetFlux);
+    // Declared first: the reader reads through it to its end.
     tamponFichier tampon;
+    fichier entree(muetFlux);
     // An empty file stays open, a missing one does not; the second opening fails only for a
     // file gone or locked in between.
     const bool ouvert = entree.ouvrir(nom);
@@ -288,6 +289,7 @@ void verification::verifier() {
     static_cast<std::istream&>(entree).rdbuf(&tampon);
     reperer(&tampon);
     factures = parcourir(entree);
+    reperer(nullptr);
     emettre();
 }
 
