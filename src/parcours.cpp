@@ -27,6 +27,10 @@ template <typename A> auto& champDeLigne(A& a, int indice) {
 std::int32_t parcours::parcourir(fichier& entree) {
     if (leRepere != nullptr) {
         entree.observer(this);
+        ligne = 1;
+        debutDeLigne = leRepere->position();
+        premierMot = true;
+        arrete = false;
         commencer(sorte::enTete);
     }
     // The first five header words are ignored; the sixth is the date the report shows.
