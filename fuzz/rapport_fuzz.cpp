@@ -5,15 +5,15 @@
 // one to six of them), every invoice printed is numbered in turn and counted in the summary, the
 // date shown is the sixth header word, and the output stays within a bound worked out from the
 // widest printout of each record. A broken promise aborts, so libFuzzer keeps the input.
-// The report is also made a second time through streams whose locale behaves like the classic
-// one without being it: the reader and the printouts then take the standard extractions and
-// formatting instead of their direct paths, and the two texts must be the same. The sales file
+// The report is also made a second time onto streams whose locale behaves like the classic one
+// without being it: the printouts then take the standard formatting instead of their direct
+// path, and the two texts must be the same (the reader is never given a locale). The sales file
 // checker reads the same file: it must count the invoices that the report printed, and tell each
-// problem on one well-formed located line.
+// problem on one well-formed located line that holds no control byte.
 
 #include "lecture/fichier.h"
 #include "rapport.h"
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <algorithm>
 #include <charconv>
@@ -219,6 +219,12 @@ void verifierDiagnostics(std::string_view vente, const std::string& chemin,
         std::string_view ligne = ecran[i];
         exiger(ligne.starts_with(chemin + ":") && ligne.ends_with("\n"), "nom du fichier",
                std::string(ligne));
+        exiger(std::none_of(ligne.begin(), ligne.end() - 1,
+                            [](char c) {
+                                const auto u = static_cast<unsigned char>(c);
+                                return u < 0x20 || u == 0x7F;
+                            }),
+               "aucun octet de controle", std::string(ligne));
         ligne.remove_prefix(chemin.size() + 1);
         std::uint64_t numeros[2] = {0, 0};
         for (std::uint64_t& numero : numeros) {
@@ -254,7 +260,6 @@ texteRapport rapportParLesFluxStandard(const std::string& chemin) {
     console.imbue(classiqueDeguise());
     sortie.imbue(classiqueDeguise());
     fichier entree(console);
-    entree.imbue(classiqueDeguise());
     texteRapport texte;
     texte.date = "date tapee";
     if (entree.ouvrir(chemin)) {

@@ -38,7 +38,8 @@ private:
 
 void traiterRapport(fichier& entree, std::ostream& texte, std::string& date) {
     rapportImprime rapport(texte);
-    rapport.parcourir(entree, date);
+    rapport.parcourir(entree);
+    date = rapport.jour->date;
 
     rapport.jour->finaliser();
     texte << *rapport.jour << std::endl;

@@ -4,7 +4,7 @@
 #include "commande/options.h"
 #include "commande/sansDialogue.h"
 #include "execution.h"
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <cstdint>
 #include <iostream>

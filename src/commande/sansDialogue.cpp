@@ -4,7 +4,7 @@
 #include "saisie/terminal.h"
 #include "sommaire/periode.h"
 #include "sommaire/releve.h"
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <iostream>
 #include <string>

@@ -9,7 +9,9 @@
 // print a French error line on the console when they fail. Once an extraction has failed the
 // reader stays not valid (and every later extraction fails too) until it is opened again.
 //
-// The console stream must outlive the reader.
+// Preconditions: the console stream outlives the reader, and no locale, format flag, width, tie
+// or exception mask is ever set on the reader: its extractions read straight from the buffer,
+// with the classic locale's whitespace, digits and decimal point.
 class fichier : public std::ifstream {
 public:
     explicit fichier(std::ostream& console = std::cout);
@@ -26,8 +28,8 @@ public:
     fichier& operator>>(char& caractere);
 
     // Told of every extraction, before it starts and once it is done, with the kind of value
-    // that was expected and whether it was read. The sales file checker uses it to learn where
-    // each token starts; a report has none.
+    // that was expected and whether it was read. The walk uses it to learn where each field
+    // stands when its steps ask; a report has none.
     class temoin {
     public:
         enum class genre { mot, entier, nombre, caractere };
@@ -42,15 +44,8 @@ public:
 
 private:
     template <typename T> fichier& extraire(T& cible, const char* attendu, temoin::genre genre);
-    bool lectureDirecte() const;
-
-    // Keeps classique up to date when a locale is set on the reader.
-    static void suivreLocale(std::ios_base::event quoi, std::ios_base& flux, int);
 
     std::ostream& console;
     bool valide = false;
-    // Whether the reader has the classic locale, whose whitespace and digits the direct reads
-    // know.
-    bool classique;
     temoin* leTemoin = nullptr;
 };

@@ -12,8 +12,8 @@
 // skipped, no width, no tied stream, no exceptions), lire(flux, cible) consumes the same
 // characters, gives the same value and leaves the same stream state (eofbit, failbit) as the
 // standard extraction flux >> cible. After a failure the target's value is left unspecified:
-// the caller sets its own. On a stream in any other state the results are unspecified: the
-// caller checks the state first and uses the standard extractions there.
+// the caller sets its own. On a stream in any other state the results are unspecified: the reader
+// never leaves that state.
 namespace lecturesDirectes {
 
 // Whitespace as the reader skips it and as it ends a word: that of the classic locale.

@@ -32,9 +32,7 @@ chiffres relever(const std::string& nomFichier) {
     fichier entree(rien);
     releve r;
     if (entree.ouvrir(nomFichier)) {
-        std::string date;
-        r.parcourir(entree, date);
+        r.parcourir(entree);
     }
-    entree.fermer();
     return r.jour;
 }

@@ -1,9 +1,7 @@
-// The reader's direct reads against the standard extractions. A reader in the program's usual
-// state reads words, integers and amounts straight from the file buffer; a reader in any other
-// state goes through the standard extractions. Two readers that read like a usual one but are
-// not in its state (a locale equal in behaviour to the classic one but not the same locale, or
-// a tied stream) take the standard road; after every read, all three must agree on the value,
-// the validity, the stream state, the console text and the next character of the file.
+// The reader's direct reads against the standard extractions. The reader reads words, integers
+// and amounts straight from the file buffer; a plain file stream read with the standard
+// extractions is the reference. After every read both must agree on the value, the validity,
+// the stream state, the console text and the next character of the file.
 
 #include "lecture/fichier.h"
 #include "outils/fichierTemporaire.h"
@@ -13,10 +11,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <locale>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -38,46 +37,73 @@ std::string lisible(const std::string& octets) {
     return texte;
 }
 
-// Reads like the classic locale (same whitespace, digits, point, no grouping) but is another
-// locale, which is all the reader looks at.
-std::locale localeEquivalente() {
-    return std::locale(std::locale::classic(), new std::numpunct<char>);
-}
+// The reference: a plain file stream read with the standard extractions, and the reader's rules
+// on top (a failed read leaves its zero value, prints its line and clears the validity).
+struct Reference {
+    std::ifstream entree;
+    bool valide = false;
+    std::ostringstream console;
 
-TEST(LectureDirecte, LaLocaleEquivalenteNEstPasLaClassique) {
-    const std::locale equivalente = localeEquivalente();
-    EXPECT_FALSE(equivalente == std::locale::classic());
-    const auto& ponctuation = std::use_facet<std::numpunct<char>>(equivalente);
-    EXPECT_EQ(ponctuation.decimal_point(), '.');
-    EXPECT_EQ(ponctuation.grouping(), "");
-}
+    bool ouvrir(const std::string& nom) {
+        entree.open(nom);
+        valide = entree && !std::ifstream::traits_type::eq_int_type(
+                               entree.peek(), std::ifstream::traits_type::eof());
+        return valide;
+    }
+    bool estValide() const { return valide; }
+    bool eof() const { return entree.eof(); }
+    bool fail() const { return entree.fail(); }
+    bool bad() const { return entree.bad(); }
+    std::streambuf* rdbuf() const { return entree.rdbuf(); }
+    void clear() { entree.clear(); }
+
+    template <typename T> Reference& operator>>(T& cible) {
+        static_cast<std::istream&>(entree) >> cible;
+        if (entree.fail()) {
+            cible = T{};
+            valide = false;
+            console << "erreur 1"
+                    << (std::is_same_v<T, std::string>    ? " attendu serie de charactere"
+                        : std::is_same_v<T, std::int32_t> ? " attendu entier"
+                        : std::is_same_v<T, float>        ? " attendu naturel"
+                                                          : " attendu charactere")
+                    << '\n';
+        }
+        return *this;
+    }
+};
 
 struct Lecteur {
     std::ostringstream console;
-    std::ostringstream lie;
     fichier entree{console};
 };
 
+std::string texteConsole(const Lecteur& l) { return l.console.str(); }
+std::string texteConsole(const Reference& r) { return r.console.str(); }
+fichier& lecteur(Lecteur& l) { return l.entree; }
+Reference& lecteur(Reference& r) { return r; }
+
 // One read of the given kind (m word, i integer, f amount, c character) into a target that holds
 // something else first, then everything the reader shows after it.
-std::string lire(Lecteur& l, char genre) {
+template <typename L> std::string lire(L& l, char genre) {
+    auto& entree = lecteur(l);
     std::string valeur;
     switch (genre) {
     case 'm': {
         std::string mot = "ancien";
-        l.entree >> mot;
+        entree >> mot;
         valeur = "mot [" + lisible(mot) + "]";
         break;
     }
     case 'i': {
         std::int32_t entier = 77;
-        l.entree >> entier;
+        entree >> entier;
         valeur = "entier " + std::to_string(entier);
         break;
     }
     case 'f': {
         float reel = 7.5F;
-        l.entree >> reel;
+        entree >> reel;
         char bits[16];
         std::snprintf(bits, sizeof bits, "%08X",
                       static_cast<unsigned>(std::bit_cast<std::uint32_t>(reel)));
@@ -86,43 +112,38 @@ std::string lire(Lecteur& l, char genre) {
     }
     default: {
         char caractere = 'z';
-        l.entree >> caractere;
+        entree >> caractere;
         valeur = "caractere [" + lisible(std::string(1, caractere)) + "]";
         break;
     }
     }
-    const int suivant = l.entree.rdbuf()->sgetc();
-    return valeur + " valide " + std::to_string(l.entree.estValide()) + " eof " +
-           std::to_string(l.entree.eof()) + " fail " + std::to_string(l.entree.fail()) + " bad " +
-           std::to_string(l.entree.bad()) + " suivant " + std::to_string(suivant) + " console [" +
-           l.console.str() + "]";
+    const int suivant = entree.rdbuf()->sgetc();
+    return valeur + " valide " + std::to_string(entree.estValide()) + " eof " +
+           std::to_string(entree.eof()) + " fail " + std::to_string(entree.fail()) + " bad " +
+           std::to_string(entree.bad()) + " suivant " + std::to_string(suivant) + " console [" +
+           lisible(texteConsole(l)) + "]";
 }
 
-// Reads the content with the three readers, the kinds of the reads in order. With effacer, the
-// stream state is cleared after a failed read so that the rest of the file is read as well.
+// Reads the content with the reader and with the reference, the kinds of the reads in order.
+// With effacer, the stream state is cleared after a failed read so that the rest of the file is
+// read as well.
 void comparer(const std::string& contenu, const std::string& lectures, bool effacer) {
     SCOPED_TRACE("contenu [" + lisible(contenu) + "] lectures " + lectures);
     const fichierTemporaire vente(contenu);
     const std::string nom = vente.nom();
     Lecteur direct;
-    Lecteur parLaLocale;
-    Lecteur parLeLien;
-    parLaLocale.entree.imbue(localeEquivalente());
-    parLeLien.entree.tie(&parLeLien.lie);
+    Reference standard;
 
     const bool ouvert = direct.entree.ouvrir(nom);
-    ASSERT_EQ(parLaLocale.entree.ouvrir(nom), ouvert);
-    ASSERT_EQ(parLeLien.entree.ouvrir(nom), ouvert);
+    ASSERT_EQ(standard.ouvrir(nom), ouvert);
+    // The messages of the opening are another test's.
+    direct.console.str("");
     for (std::size_t i = 0; i < lectures.size(); ++i) {
         SCOPED_TRACE("lecture " + std::to_string(i + 1));
-        const std::string attendu = lire(parLaLocale, lectures[i]);
-        const std::string obtenu = lire(direct, lectures[i]);
-        ASSERT_EQ(obtenu, attendu);
-        ASSERT_EQ(lire(parLeLien, lectures[i]), attendu);
+        ASSERT_EQ(lire(direct, lectures[i]), lire(standard, lectures[i]));
         if (effacer && direct.entree.fail()) {
             direct.entree.clear();
-            parLaLocale.entree.clear();
-            parLeLien.entree.clear();
+            standard.clear();
         }
     }
 }

@@ -3,7 +3,7 @@
 // console text (written by hand), found by the date in the file's header. Cases run with an
 // option make no report and are left out, and so are those run with a date pattern.
 
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <gtest/gtest.h>
 

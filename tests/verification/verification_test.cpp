@@ -1,7 +1,7 @@
 // The sales file checker on a small well-formed day, each mistake alone in a copy of it: the
 // exact diagnostics, written by hand from the day's columns, and the invoices counted.
 
-#include "verification.h"
+#include "verification/verification.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,15 @@ std::string jourLong() {
     return texte + "1103 Ann Roy VIP 0\n";
 }
 
+// n letters e acute in UTF-8, two bytes each.
+std::string eAigus(int n) {
+    std::string texte;
+    for (int i = 0; i < n; ++i) {
+        texte += "\xc3\xa9";
+    }
+    return texte;
+}
+
 const Erreur erreurs[] = {
     {"bien_forme", jour, "", 3, 0, 0},
     {"statut_en_majuscules", remplacer(jour, "vip", "VIP"),
@@ -133,34 +142,138 @@ const Erreur erreurs[] = {
      "vente06-03-12.txt:4:25: attention: marque de selection \"o\": ni s ni n; l'article sera "
      "facture sans le rabais de selection\n",
      3, 0, 1},
+    // The comma ends the price and becomes the mark; the next customer record is read from "50".
     {"prix_avec_virgule", remplacer(jour, "39.95 n", "17,50 n"),
-     "vente06-03-12.txt:4:19: attention: prix \"17,50\" ecrit avec une virgule: le rapport lit 17 "
-     "et prend la virgule pour la marque de selection; ecrire \"17.50\"\n"
-     "vente06-03-12.txt:4:22: attention: la fiche du client commence au milieu d'une ligne, a "
-     "\"50\": un champ en trop ou mal ecrit avant lui decale la lecture\n"
-     "vente06-03-12.txt:5:12: erreur: \"Gagnon\" au lieu du nombre de lignes d'articles du client "
-     "(un nombre entier); ce client et les suivants ne seront pas factures\n",
-     1, 1, 2},
+     "vente06-03-12.txt:4:19: erreur: prix \"17,50\" ecrit avec une virgule: le rapport lit 17 "
+     "et prend la virgule pour la marque de selection; ecrire \"17.50\"; la lecture s'arrete "
+     "ligne 5 et les clients suivants ne seront pas factures\n",
+     1, 1, 0},
+    // A count that does not match the article lines that follow is told at the count, with the
+    // two numbers and the line that does not fit.
     {"une_ligne_annoncee_de_trop", remplacer(jour, "vip 2", "vip 3"),
-     "vente06-03-12.txt:5:12: erreur: \"Gagnon\" au lieu de la quantite (un nombre entier)" + fin +
-         "3 sur 3 du client 1021" + suivants,
+     "vente06-03-12.txt:2:24: erreur: le client 1021 annonce 3 lignes d'articles et 2 suivent, "
+     "puis ligne 5 la fiche d'un client; corriger ce nombre ou ajouter la ligne d'article qui "
+     "manque; la facture 1 s'arrete la et les clients suivants ne seront pas factures\n",
      1, 1, 0},
     {"ligne_d_article_manquante", remplacer(jour, "  4532 pantalon 1 39.95 n\n", ""),
-     "vente06-03-12.txt:4:12: erreur: \"Gagnon\" au lieu de la quantite (un nombre entier)" + fin +
-         "2 sur 2 du client 1021" + suivants,
+     "vente06-03-12.txt:2:24: erreur: le client 1021 annonce 2 lignes d'articles et 1 suit, "
+     "puis ligne 4 la fiche d'un client; corriger ce nombre ou ajouter la ligne d'article qui "
+     "manque; la facture 1 s'arrete la et les clients suivants ne seront pas factures\n",
      1, 1, 0},
+    {"une_ligne_annoncee_de_moins", remplacer(jour, "vip 2", "vip 1"),
+     "vente06-03-12.txt:2:24: erreur: le client 1021 annonce 1 ligne d'article et 2 suivent: "
+     "ligne 4, une ligne d'article la ou la fiche d'un client etait attendue; corriger ce "
+     "nombre ou ajouter la fiche du client qui manque; les clients a partir de la ligne 4 ne "
+     "seront pas factures\n",
+     1, 1, 0},
+    {"fiche_de_client_manquante", remplacer(jour, "1045 Marie Gagnon membre 1\n", ""),
+     "vente06-03-12.txt:2:24: erreur: le client 1021 annonce 2 lignes d'articles et 3 suivent: "
+     "ligne 5, une ligne d'article la ou la fiche d'un client etait attendue; corriger ce "
+     "nombre ou ajouter la fiche du client qui manque; les clients a partir de la ligne 5 ne "
+     "seront pas factures\n",
+     1, 1, 0},
+    {"fin_au_lieu_d_une_ligne_annoncee", remplacer(jour, "regulier 1", "regulier 2"),
+     "vente06-03-12.txt:7:23: erreur: le client 1102 annonce 2 lignes d'articles et 1 suit, "
+     "puis le fichier finit; corriger ce nombre ou ajouter la ligne d'article qui manque; la "
+     "facture 3 s'arrete la et les clients suivants ne seront pas factures\n",
+     3, 1, 0},
+    // A word that the reader reads only the start of is quoted whole, at its first byte.
+    {"lettre_o_pour_un_zero", remplacer(jour, "4410", "44O0"),
+     "vente06-03-12.txt:3:3: erreur: numero de l'article \"44O0\": une lettre O au lieu d'un "
+     "zero; ecrire \"4400\"; la facture 1 s'arrete la (ligne d'article 1 sur 2 du client "
+     "1021) et les clients suivants ne seront pas factures\n",
+     1, 1, 0},
+    {"quantite_decimale", remplacer(jour, "bougie 4", "bougie 2.5"),
+     "vente06-03-12.txt:6:15: erreur: quantite \"2.5\": un nombre entier s'ecrit sans "
+     "decimales; la lecture s'arrete ligne 6 et les clients suivants ne seront pas factures\n",
+     2, 1, 0},
+    {"prix_et_signe_de_monnaie", remplacer(jour, "24.99 s", "24.99$ s"),
+     "vente06-03-12.txt:3:19: erreur: prix \"24.99$\": un prix s'ecrit en chiffres avec un "
+     "point, sans signe ni espace; ecrire \"24.99\"; la facture 1 s'arrete la (ligne d'article "
+     "2 sur 2 du client 1021) et les clients suivants ne seront pas factures\n",
+     1, 1, 0},
+    {"espace_dans_le_prix", remplacer(jour, "24.99 s", "24 .99 s"),
+     "vente06-03-12.txt:3:22: erreur: marque de selection \".99\": une seule lettre, s ou n "
+     "(une espace coupe-t-elle le prix?); ligne 4, la facture 1 s'arrete la (ligne d'article 2 "
+     "sur 2 du client 1021) et les clients suivants ne seront pas factures\n",
+     1, 1, 0},
+    {"mot_a_la_place_de_la_marque", remplacer(jour, "39.95 n", "39.95 non"),
+     "vente06-03-12.txt:4:25: erreur: marque de selection \"non\": une seule lettre, s ou n; la "
+     "lecture s'arrete ligne 4 et les clients suivants ne seront pas factures\n",
+     1, 1, 0},
+    {"nombre_trop_grand", remplacer(jour, "bougie 4", "bougie 12345678901"),
+     "vente06-03-12.txt:6:15: erreur: quantite \"12345678901\": trop grand (le plus grand est "
+     "2147483647); la facture 2 s'arrete la (ligne d'article 1 sur 1 du client 1045) et les "
+     "clients suivants ne seront pas factures\n",
+     2, 1, 0},
+    {"nombre_trop_petit", remplacer(jour, "1045 Marie", "-99999999999 Marie"),
+     "vente06-03-12.txt:5:1: erreur: numero du client \"-99999999999\": trop petit (le plus "
+     "petit est -2147483648); ce client et les suivants ne seront pas factures\n",
+     1, 1, 0},
+    {"en_tete_manquante", jour.substr(jour.find('\n') + 1),
+     "vente06-03-12.txt:1:1: erreur: la ligne d'en-tete manque: la premiere ligne est la fiche "
+     "d'un client; le rapport la prend pour l'en-tete et ne facture aucun client; ecrire "
+     "d'abord la ligne d'en-tete, six mots dont le dernier est la date\n",
+     0, 1, 0},
+    // Words are quoted with their control bytes escaped, and cut between UTF-8 characters.
+    {"octet_de_controle", remplacer(jour, "chandail", "chandail \x1b[31mrouge"),
+     "vente06-03-12.txt:3:17: erreur: \"\\x1B[31mrouge\" au lieu de la quantite (un nombre "
+     "entier); la facture 1 s'arrete la (ligne d'article 1 sur 2 du client 1021) et les clients "
+     "suivants ne seront pas factures\n",
+     1, 1, 0},
+    {"mot_utf8_coupe_entre_caracteres", remplacer(jour, "bougie 4", "bougie a" + eAigus(40)),
+     "vente06-03-12.txt:6:15: erreur: \"a" + eAigus(29) +
+         "...\" au lieu de la quantite (un nombre entier); la facture 2 s'arrete la (ligne "
+         "d'article 1 sur 1 du client 1045) et les clients suivants ne seront pas factures\n",
+     2, 1, 0},
+    {"nombre_de_lignes_negatif",
+     remplacer(jour, "regulier 1\n  3301 parapluie 1 14.99 n\n", "regulier -1\n"),
+     "vente06-03-12.txt:7:23: attention: nombre de lignes d'articles \"-1\" negatif: ce client "
+     "sera facture sans article\n",
+     3, 0, 1},
+    {"description_longue", remplacer(jour, "chandail", "chandail-laine-merinos"),
+     "vente06-03-12.txt:3:8: attention: description \"chandail-laine-merinos\" de 22 "
+     "caracteres: sur la facture elle touche la quantite; 13 caracteres au plus\n",
+     3, 0, 1},
+    {"description_de_14_caracteres", remplacer(jour, "chandail", "chandail-laine"),
+     "vente06-03-12.txt:3:8: attention: description \"chandail-laine\" de 14 caracteres: sur la "
+     "facture elle touche la quantite; 13 caracteres au plus\n",
+     3, 0, 1},
+    // 13 characters in 14 bytes: one UTF-8 letter is one character.
+    {"description_utf8_de_13_caracteres",
+     remplacer(jour, "chandail",
+               "\xc3\xa9"
+               "charpe-laine"),
+     "", 3, 0, 0},
+    // Harmless: silent.
+    {"tabulations",
+     remplacer(remplacer(jour, "4410 chandail", "4410\tchandail"), "vip 2", "vip\t2"), "", 3, 0, 0},
+    {"crlf_seulement", crlf(jour), "", 3, 0, 0},
+    {"lignes_vides_a_la_fin", jour + "\n\n  \n", "", 3, 0, 0},
+    {"bom_utf8", "\xef\xbb\xbf" + jour, "", 3, 0, 0},
+    {"accents_latin1", remplacer(jour, "Gagnon", "Gagn\xe9"), "", 3, 0, 0},
+    {"accents_utf8", remplacer(jour, "Gagnon", "Gagn\xc3\xa9"), "", 3, 0, 0},
+    // The status one letter away from a member's: changed, missing, added.
+    {"statut_une_lettre_changee", remplacer(jour, "membre", "menbre"),
+     "vente06-03-12.txt:5:19: attention: statut \"menbre\": seul \"membre\", tel quel, donne "
+     "le rabais; ce client sera facture comme non-membre, sans rabais\n",
+     3, 0, 1},
+    {"statut_une_lettre_manquante", remplacer(jour, "vip 2", "vp 2"),
+     "vente06-03-12.txt:2:20: attention: statut \"vp\": seul \"vip\", tel quel, donne le "
+     "rabais; ce client sera facture comme non-membre, sans rabais\n",
+     3, 0, 1},
     {"description_en_deux_mots", remplacer(jour, "chandail", "chandail rouge"),
      "vente06-03-12.txt:3:17: erreur: \"rouge\" au lieu de la quantite (un nombre entier)" + fin +
          "1 sur 2 du client 1021" + suivants,
      1, 1, 0},
     {"marque_manquante", remplacer(jour, "24.99 s", "24.99"),
-     "vente06-03-12.txt:4:3: attention: la ligne d'article deborde sur la ligne suivante, a "
+     "vente06-03-12.txt:3:24: attention: la ligne d'article deborde sur la ligne suivante, a "
      "\"4532\": un champ manque avant lui, ou la ligne est coupee\n"
      "vente06-03-12.txt:4:3: attention: marque de selection \"4\": ni s ni n; l'article sera "
      "facture sans le rabais de selection\n",
      3, 0, 2},
     {"statut_manquant", remplacer(jour, "Luc Roy regulier 1", "Luc Roy 1"),
-     "vente06-03-12.txt:8:3: attention: la fiche du client deborde sur la ligne suivante, a "
+     "vente06-03-12.txt:7:15: attention: la fiche du client deborde sur la ligne suivante, a "
      "\"3301\": un champ manque avant lui, ou la ligne est coupee\n"
      "vente06-03-12.txt:8:8: erreur: \"parapluie\" au lieu du numero de l'article (un nombre "
      "entier); la facture 3 s'arrete la (ligne d'article 1 sur 3301 du client 1102" +
@@ -179,12 +292,14 @@ const Erreur erreurs[] = {
      "vente06-03-12.txt:1:27: attention: date \"06-03-13\" de l'en-tete differente de celle du "
      "nom du fichier (06-03-12): les factures porteront \"06-03-13\"\n",
      3, 0, 1},
+    // The file ends inside a record: told at the end of the last line, where the field is
+    // missing.
     {"en_tete_courte", "Ventes du 06-03-12\n",
-     "vente06-03-12.txt:2:1: erreur: fin du fichier au lieu du quatrieme mot de l'en-tete (un "
+     "vente06-03-12.txt:1:19: erreur: fin du fichier au lieu du quatrieme mot de l'en-tete (un "
      "mot); aucun client ne sera facture\n",
      0, 1, 0},
     {"derniere_ligne_coupee", remplacer(jour, "14.99 n\n", "14.99\n"),
-     "vente06-03-12.txt:9:1: erreur: fin du fichier au lieu de la marque de selection (une "
+     "vente06-03-12.txt:8:25: erreur: fin du fichier au lieu de la marque de selection (une "
      "marque, s ou n); la facture 3 s'arrete la (ligne d'article 1 sur 1 du client 1102" +
          suivants,
      3, 1, 0},
@@ -245,6 +360,26 @@ TEST_F(Verification, FichierVide) {
     EXPECT_EQ(r.erreurs, 1u);
 }
 
+// Saved as UTF-16, with its byte order mark or without: one error, nothing else.
+TEST_F(Verification, Utf16) {
+    for (const bool marque : {true, false}) {
+        std::string utf16 = marque ? "\xff\xfe" : "";
+        for (const char c : jour) {
+            utf16 += c;
+            utf16 += '\0';
+        }
+        const Resultat r = verifier(&utf16);
+        EXPECT_EQ(r.diagnostics,
+                  "vente06-03-12.txt:1:1: erreur: fichier en UTF-16 (un octet nul sur deux), que "
+                  "le rapport ne sait pas lire; l'enregistrer en texte ANSI ou UTF-8 et le "
+                  "verifier de nouveau\n")
+            << marque;
+        EXPECT_EQ(r.erreurs, 1u);
+        EXPECT_EQ(r.avertissements, 0u);
+        EXPECT_EQ(r.factures, 0);
+    }
+}
+
 // A name without the form "vente" + date + ".txt" has no date to compare the header's with.
 TEST_F(Verification, NomSansDate) {
     const Resultat r = verifier(&jour, "mardi.txt");
@@ -254,7 +389,8 @@ TEST_F(Verification, NomSansDate) {
 
 // Every record of a day written on one line breaks the layout once, not once per record; a
 // well-laid record after a break makes the next break worth telling again. Line 2 is the
-// customer record (24 characters), the space that replaced its line end, and the article at 28.
+// customer record (24 characters), the space that replaced its line end, and the article at 28;
+// the line 4 that ends too soon is told at its end, after "3.25" (columns 17 to 20).
 TEST_F(Verification, MiseEnPageRompueUneFois) {
     std::string uneLigne = jour.substr(0, jour.find('\n') + 1);
     std::string reste = jour.substr(uneLigne.size());
@@ -266,7 +402,7 @@ TEST_F(Verification, MiseEnPageRompueUneFois) {
     EXPECT_EQ(r.diagnostics,
               "vente06-03-12.txt:2:28: attention: la ligne d'article commence au milieu d'une "
               "ligne, a \"4410\": un champ en trop ou mal ecrit avant lui decale la lecture\n"
-              "vente06-03-12.txt:5:1: attention: la ligne d'article deborde sur la ligne "
+              "vente06-03-12.txt:4:21: attention: la ligne d'article deborde sur la ligne "
               "suivante, a \"s\": un champ manque avant lui, ou la ligne est coupee\n");
     EXPECT_EQ(r.factures, 4);
 }

@@ -1,0 +1,84 @@
+// The checker's stream buffer: offsets and words that straddle its 64 KiB chunks, a look at the
+// next word that does not consume it, and the Windows end-of-file byte, where the report and
+// the checker stop alike.
+
+#include "lecture/fichier.h"
+#include "outils/fichierTemporaire.h"
+#include "parcours.h"
+#include "verification/tamponFichier.h"
+#include "verification/verification.h"
+
+#include <gtest/gtest.h>
+
+#include <istream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr std::size_t morceau = 64 * 1024;
+
+TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
+    // "abcdefgh" from offset morceau - 3, then "xyz" in the second chunk.
+    const fichierTemporaire f(std::string(morceau - 3, ' ') + "abcdefgh xyz\n");
+    tamponFichier tampon;
+    ASSERT_TRUE(tampon.ouvrir(f.nom()));
+    std::istream flux(&tampon);
+    flux >> std::ws;
+    EXPECT_EQ(tampon.position(), morceau - 3);
+    // The look at the next word reads on into the next chunk and consumes nothing.
+    EXPECT_EQ(tampon.devant(8), "abcdefgh");
+    EXPECT_EQ(tampon.devant(20), "abcdefgh xyz\n");
+    EXPECT_EQ(tampon.position(), morceau - 3);
+    std::string mot;
+    flux >> mot;
+    EXPECT_EQ(mot, "abcdefgh");
+    EXPECT_EQ(tampon.position(), morceau + 5);
+    flux >> mot;
+    EXPECT_EQ(mot, "xyz");
+    EXPECT_EQ(tampon.position(), morceau + 9);
+    EXPECT_EQ(tampon.devant(5), "\n");
+    flux >> mot;
+    EXPECT_TRUE(flux.fail());
+    EXPECT_EQ(tampon.devant(5), "");
+}
+
+// The walk as a report makes it, with no step of its own.
+class marche final : public parcours {};
+
+// Two customers, the Windows end-of-file byte, then a third customer.
+const std::string avecCtrlZ = "Ventes du magasin pour le 06-03-12\n"
+                              "1021 Jean Tremblay vip 1\n"
+                              "  4410 chandail 2 24.99 s\n"
+                              "1045 Marie Gagnon membre 1\n"
+                              "  7015 bougie 4 3.25 s\n"
+                              "\x1a\n"
+                              "1102 Luc Roy regulier 1\n"
+                              "  3301 parapluie 1 14.99 n\n";
+
+TEST(TamponFichier, CtrlZArreteLeRapportEtLeVerificateurAuMemeEndroit) {
+    const fichierTemporaire f(avecCtrlZ);
+    std::ostringstream console;
+    fichier entree(console);
+    ASSERT_TRUE(entree.ouvrir(f.nom()));
+    marche rapport;
+    const std::int32_t factures = rapport.parcourir(entree);
+
+    std::ostringstream diagnostics;
+    verification v(f.nom(), diagnostics);
+    v.verifier();
+    EXPECT_EQ(v.factures, factures);
+    EXPECT_EQ(factures, 2);
+    const std::string texte = diagnostics.str();
+#ifdef _WIN32
+    // The text ends at Ctrl-Z: a normal end.
+    EXPECT_EQ(texte, "");
+#else
+    // An ordinary byte, read as a customer number, and never printed as it is.
+    EXPECT_NE(texte.find(":6:1: erreur: \"\\x1A\" au lieu du numero du client"), std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find('\x1a'), std::string::npos);
+#endif
+}
+
+} // namespace
