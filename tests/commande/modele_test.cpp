@@ -12,7 +12,6 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,7 @@
 // The sales file checker on a small well-formed day, each mistake alone in a copy of it: the
 // exact diagnostics, written by hand from the day's columns, and the invoices counted.
 
+#include "outils/fichierTemporaire.h"
 #include "verification/verification.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -58,16 +58,6 @@ struct Resultat {
 
 class Verification : public ::testing::Test {
 protected:
-    Verification()
-        : dossier(fs::temp_directory_path() /
-                  ("facturation-verification-" + std::to_string(getpid()))) {
-        fs::create_directories(dossier);
-    }
-    ~Verification() override {
-        std::error_code ignoree;
-        fs::remove_all(dossier, ignoree);
-    }
-
     // Checks a file of these bytes named nom; the diagnostics name it without its folder.
     Resultat verifier(const std::string* contenu, const std::string& nom = "vente06-03-12.txt") {
         const fs::path chemin = dossier / nom;
@@ -85,7 +75,8 @@ protected:
         return {texte, v.factures, v.erreurs, v.avertissements};
     }
 
-    fs::path dossier;
+    const dossierTemporaire leDossier;
+    const fs::path& dossier = leDossier.nom();
 };
 
 struct Erreur {
