@@ -183,10 +183,19 @@ TEST_F(ProduireRapport, DossierAuNomDeLaFactureGarde) {
     EXPECT_EQ(contenu(), (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
 }
 
-#ifndef _WIN32
+// Whether this process writes a file whatever its permissions: root on POSIX. (On Windows, the
+// read-only attribute holds for everyone.)
+bool ecritToutFichier() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() == 0;
+#endif
+}
+
 // A read-only invoice file is not replaced, though the folder would let a rename replace it.
 TEST_F(ProduireRapport, FactureEnLectureSeuleGardee) {
-    if (geteuid() == 0) {
+    if (ecritToutFichier()) {
         GTEST_SKIP() << "root writes a read-only file";
     }
     ecrire("Facture06-03-12.txt", veille);
@@ -200,6 +209,7 @@ TEST_F(ProduireRapport, FactureEnLectureSeuleGardee) {
     EXPECT_EQ(contenu(), (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
 }
 
+#ifndef _WIN32
 // The new invoice file keeps the old one's permissions: an invoice file kept from other users
 // stays so.
 TEST_F(ProduireRapport, DroitsDeLaFactureGardes) {
