@@ -42,3 +42,27 @@ inline facture lireFacture(const std::string& texte, std::string date = "06-03-1
     f.calculerTaxes();
     return f;
 }
+
+// An invoice's figures, set directly where a test needs amounts that no article line gives.
+struct chiffresFacture {
+    const char* statut = "client";
+    std::int32_t nbArticles = 0;
+    float sousTotal = 0;
+    float epargne = 0;
+    float tps = 0;
+    float tvq = 0;
+    float total = 0;
+};
+
+// A customer of that status without article lines, carrying those figures: an invoice as the
+// day's summary and the period's sums see it.
+inline facture factureChiffree(const chiffresFacture& c) {
+    facture f = lireFacture(std::string("1 Jean Tremblay ") + c.statut + " 0\n");
+    f.nbArticles = c.nbArticles;
+    f.sousTotal = c.sousTotal;
+    f.epargne = c.epargne;
+    f.tps = c.tps;
+    f.tvq = c.tvq;
+    f.total = c.total;
+    return f;
+}

@@ -17,28 +17,6 @@
 
 namespace {
 
-struct montants {
-    const char* statut;
-    std::int32_t nbArticles;
-    float sousTotal;
-    float epargne;
-    float tps;
-    float tvq;
-    float total;
-};
-
-// An invoice as the sums see it, with its amounts set directly.
-facture uneFacture(const montants& m) {
-    facture f = lireFacture(std::string("1 Jean Tremblay ") + m.statut + " 0\n");
-    f.nbArticles = m.nbArticles;
-    f.sousTotal = m.sousTotal;
-    f.epargne = m.epargne;
-    f.tps = m.tps;
-    f.tvq = m.tvq;
-    f.total = m.total;
-    return f;
-}
-
 struct attendu {
     std::int64_t nbFactures, nbArticles, avantRabais, rabais, tps, tvq, total, membres, vip,
         nonMembres;
@@ -47,7 +25,7 @@ struct attendu {
 
 struct Cas {
     const char* nom;
-    std::vector<montants> factures;
+    std::vector<chiffresFacture> factures;
     attendu resultat;
 };
 
@@ -88,7 +66,7 @@ const Cas cas[] = {
     // 9e15 dollars (8999999815811072 in float) fit, and ten of them; the eleventh would take
     // the sums past 2^63 cents: they stay at the ten.
     {"somme_hors_limites",
-     std::vector<montants>(11, {"membre", 1, 9e15f, 0.0f, 0.0f, 0.0f, 0.0f}),
+     std::vector<chiffresFacture>(11, {"membre", 1, 9e15f, 0.0f, 0.0f, 0.0f, 0.0f}),
      {11, 11, 8'999'999'815'811'072'000, 0, 0, 0, 0, 11, 0, 0, true}},
 };
 
@@ -97,8 +75,8 @@ class Sommes : public ::testing::TestWithParam<Cas> {};
 TEST_P(Sommes, EnCentimes) {
     const Cas& c = GetParam();
     chiffres jour;
-    for (const montants& m : c.factures) {
-        jour.ajouter(uneFacture(m));
+    for (const chiffresFacture& m : c.factures) {
+        jour.ajouter(factureChiffree(m));
     }
     const attendu& a = c.resultat;
     EXPECT_EQ(jour.nbFactures, a.nbFactures);
@@ -121,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Chiffres, Sommes, ::testing::ValuesIn(cas),
 // changes nothing, and a day beyond the limits marks the period.
 TEST(Chiffres, JoursAjoutes) {
     chiffres a;
-    a.ajouter(uneFacture({"membre", 2, 10.0f, 1.0f, 0.5f, 0.89f, 11.39f}));
+    a.ajouter(factureChiffree({"membre", 2, 10.0f, 1.0f, 0.5f, 0.89f, 11.39f}));
     chiffres b;
-    b.ajouter(uneFacture({"vip", -1, -5.0f, -1.25f, -0.25f, -0.45f, -5.7f}));
+    b.ajouter(factureChiffree({"vip", -1, -5.0f, -1.25f, -0.25f, -0.45f, -5.7f}));
     chiffres periode;
     periode.ajouter(a);
     periode.ajouter(chiffres{});
@@ -159,7 +137,7 @@ TEST(Chiffres, CentimesDeLaFactureImprimee) {
     }
     for (float v : valeurs) {
         chiffres c;
-        c.ajouter(uneFacture({"membre", 0, 0.0f, 0.0f, v, 0.0f, 0.0f}));
+        c.ajouter(factureChiffree({"membre", 0, 0.0f, 0.0f, v, 0.0f, 0.0f}));
         if (std::fabs(double{v}) >= 1e15) {
             continue;
         }

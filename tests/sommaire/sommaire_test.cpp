@@ -22,25 +22,6 @@ namespace {
 
 std::uint32_t bits(float valeur) { return std::bit_cast<std::uint32_t>(valeur); }
 
-struct montants {
-    std::int32_t nbArticles = 0;
-    float total = 0;
-    float epargne = 0;
-    float tps = 0;
-    float tvq = 0;
-};
-
-// An invoice as the summary sees it, with its amounts set directly.
-facture uneFacture(const std::string& statut, const montants& m = {}) {
-    facture f = lireFacture("1 Jean Tremblay " + statut + " 0\n");
-    f.nbArticles = m.nbArticles;
-    f.total = m.total;
-    f.epargne = m.epargne;
-    f.tps = m.tps;
-    f.tvq = m.tvq;
-    return f;
-}
-
 // The eleven rows of a summary from the texts of their values.
 std::string sommaireAttendu(const std::string& date, const std::string& factures,
                             const std::string& moyenne, const std::string& avantRabais,
@@ -79,7 +60,7 @@ TEST(Sommaire, NoInvoiceGivesTheNoSalesLine) {
 
 TEST(Sommaire, OneMemberInvoice) {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("membre", {5, 113.925f, 10.0f, 5.0f, 8.925f}));
+    s.ajouter(factureChiffree({"membre", 5, 0.0f, 10.0f, 5.0f, 8.925f, 113.925f}));
     s.finaliser();
     EXPECT_EQ(imprimer(s),
               sommaireAttendu("06-03-12", blancs(13) + "1", blancs(13) + "5", "      110.00",
@@ -89,7 +70,7 @@ TEST(Sommaire, OneMemberInvoice) {
 
 TEST(Sommaire, RowsAtTheirColumns) {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("membre", {5, 113.925f, 10.0f, 5.0f, 8.925f}));
+    s.ajouter(factureChiffree({"membre", 5, 0.0f, 10.0f, 5.0f, 8.925f, 113.925f}));
     s.finaliser();
     std::vector<std::string> rangees;
     for (const std::string& ligne : lignes(imprimer(s))) {
@@ -138,7 +119,7 @@ TEST(Sommaire, CategoryPercentages) {
     for (const auto& c : cas) {
         sommaire s("06-03-12");
         for (const std::string& statut : c.statuts) {
-            s.ajouter(uneFacture(statut));
+            s.ajouter(factureChiffree({statut.c_str()}));
         }
         s.finaliser();
         const std::vector<std::string> l = lignes(imprimer(s));
@@ -157,9 +138,9 @@ TEST(Sommaire, CategoryPercentages) {
 // 1 / 3 * 100 in double, rounded once: a float quotient would give 0x42055556.
 TEST(Sommaire, PercentageIsRoundedToFloatOnlyOnce) {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("membre"));
-    s.ajouter(uneFacture("vip"));
-    s.ajouter(uneFacture("client"));
+    s.ajouter(factureChiffree({"membre"}));
+    s.ajouter(factureChiffree({"vip"}));
+    s.ajouter(factureChiffree({"client"}));
     s.finaliser();
     EXPECT_EQ(bits(s.pctMembre), 0x42055555u);
 }
@@ -177,8 +158,8 @@ TEST(Sommaire, AverageCountsUnitsAndIsTruncated) {
     };
     for (const auto& c : cas) {
         sommaire s("06-03-12");
-        s.ajouter(uneFacture("client", {c.premiere}));
-        s.ajouter(uneFacture("client", {c.seconde}));
+        s.ajouter(factureChiffree({"client", c.premiere}));
+        s.ajouter(factureChiffree({"client", c.seconde}));
         s.finaliser();
         const std::vector<std::string> l = lignes(imprimer(s));
         ASSERT_EQ(l.size(), 14u);
@@ -191,7 +172,7 @@ TEST(Sommaire, AverageCountsUnitsAndIsTruncated) {
 
 TEST(Sommaire, ThousandMillionPushesTheSign) {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("client", {1, 1000000000.0f}));
+    s.ajouter(factureChiffree({"client", 1, 0.0f, 0.0f, 0.0f, 0.0f, 1000000000.0f}));
     s.finaliser();
     const std::vector<std::string> l = lignes(imprimer(s));
     ASSERT_EQ(l.size(), 14u);
@@ -208,7 +189,7 @@ TEST(Sommaire, DateWrittenWholeAfterTheTitle) {
     } cas[] = {{"06-03-12", 54}, {"06-03-2012", 56}, {"06-mars-2012", 58}};
     for (const auto& c : cas) {
         sommaire s(c.date);
-        s.ajouter(uneFacture("client"));
+        s.ajouter(factureChiffree({"client"}));
         s.finaliser();
         const std::vector<std::string> l = lignes(imprimer(s));
         ASSERT_FALSE(l.empty());
@@ -221,10 +202,10 @@ TEST(Sommaire, DateWrittenWholeAfterTheTitle) {
 // intermediate gives the neighbouring value in each case.
 TEST(Sommaire, AmountsAreRoundedToFloatOnlyOncePerField) {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("client", {1, 0.13f, 0.1f, 0.01f, 0.02f}));
+    s.ajouter(factureChiffree({"client", 1, 0.0f, 0.1f, 0.01f, 0.02f, 0.13f}));
     sommaire t("06-03-12");
-    t.ajouter(uneFacture("client", {1, 0.13f, 0.1f, 0.01f, 0.02f}));
-    t.ajouter(uneFacture("client", {1, 0.0f, 0.0f, 0.01f, 0.06f}));
+    t.ajouter(factureChiffree({"client", 1, 0.0f, 0.1f, 0.01f, 0.02f, 0.13f}));
+    t.ajouter(factureChiffree({"client", 1, 0.0f, 0.0f, 0.01f, 0.06f, 0.0f}));
     s.finaliser();
     t.finaliser();
     // (0.13 + 0.10) - 0.03: 0x3e4ccccc with a float sum.
@@ -235,8 +216,8 @@ TEST(Sommaire, AmountsAreRoundedToFloatOnlyOncePerField) {
 
 TEST(Sommaire, AmountsAddUpAndFinaliserKeepsTheSums) {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("vip", {2, 40.0f, 5.0f, 2.0f, 3.0f}));
-    s.ajouter(uneFacture("membre", {5, 60.0f, 1.0f, 4.0f, 6.0f}));
+    s.ajouter(factureChiffree({"vip", 2, 0.0f, 5.0f, 2.0f, 3.0f, 40.0f}));
+    s.ajouter(factureChiffree({"membre", 5, 0.0f, 1.0f, 4.0f, 6.0f, 60.0f}));
     EXPECT_EQ(s.nbFactures, 2);
     EXPECT_EQ(s.moyenneArticles, 7.0f);
     EXPECT_EQ(s.montantTotal, 100.0f);
@@ -273,7 +254,7 @@ TEST(Sommaire, AverageOfAnyValueIsConvertedSafely) {
     };
     for (const auto& c : cas) {
         sommaire s("06-03-12");
-        s.ajouter(uneFacture("client"));
+        s.ajouter(factureChiffree({"client"}));
         s.finaliser();
         s.moyenneArticles = c.moyenne;
         const std::vector<std::string> l = lignes(imprimer(s));
@@ -308,8 +289,8 @@ TEST(Sommaire, InfiniteAndUndefinedAmountsArePrinted) {
 
 sommaire sommaireDeDeuxFactures() {
     sommaire s("06-03-12");
-    s.ajouter(uneFacture("vip", {2, 40.0f, 5.0f, 2.0f, 3.0f}));
-    s.ajouter(uneFacture("membre", {5, 60.0f, 1.0f, 4.0f, 6.0f}));
+    s.ajouter(factureChiffree({"vip", 2, 0.0f, 5.0f, 2.0f, 3.0f, 40.0f}));
+    s.ajouter(factureChiffree({"membre", 5, 0.0f, 1.0f, 4.0f, 6.0f, 60.0f}));
     s.finaliser();
     return s;
 }
