@@ -289,14 +289,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!entree.ouvrir(chemin)) {
         exiger(vente.empty(), "seul un fichier vide est refuse");
         exiger(console.str() == "le fichier \"" + chemin + "\" est vide\n", "message vide");
-        entree.fermer();
         return 0;
     }
     exiger(!vente.empty(), "un fichier vide est refuse");
 
     std::string date = "date tapee";
     traiterRapport(entree, sortie, console, date);
-    exiger(!entree.is_open() && !entree.estValide(), "le lecteur est ferme");
+    exiger(!entree.estValide(), "le lecteur s'arrete a la fin de sa lecture");
     const std::int64_t factures = verifier(vente, console.str(), sortie.str(), date);
 
     std::ostringstream diagnostics;

@@ -31,7 +31,6 @@ bool produireRapport(const std::string& date, std::ostream& console, std::ostrea
         copie.terminer();
         ecrit = sortie.remplacer();
     } else {
-        entree.fermer();
         // Appending nothing creates the file where there is none and keeps the text of one that
         // exists; it fails where creating or emptying the file would.
         std::ofstream vide(nomFichierSortie, std::ios::app);

@@ -43,7 +43,6 @@ void traiterRapport(fichier& entree, std::ostream& texte, std::string& date) {
 
     rapport.jour->finaliser();
     texte << *rapport.jour << std::endl;
-    entree.fermer();
 }
 
 void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,

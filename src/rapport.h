@@ -7,7 +7,7 @@ class fichier;
 
 // Turns one open sales file into its report: every invoice, then the day's summary, each written
 // once to texte, each followed by an end of line with flush. The reader's error lines go to the
-// reader's own stream. date receives the date written in the file's header. Closes the reader.
+// reader's own stream. date receives the date written in the file's header.
 void traiterRapport(fichier& entree, std::ostream& texte, std::string& date);
 
 // The same report given to the console and to the invoice file in the same bytes, the console

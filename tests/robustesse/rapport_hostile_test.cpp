@@ -35,7 +35,6 @@ Rapport produire(const std::string& vente) {
         EXPECT_TRUE(entree.ouvrir(fichierVente.nom())) << console.str();
         rapport.date = "date tapee";
         traiterRapport(entree, factures, console, rapport.date);
-        EXPECT_FALSE(entree.is_open());
     }
     rapport.console = console.str();
     rapport.factures = factures.str();
