@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -183,23 +182,14 @@ TEST_F(ProduireRapport, DossierAuNomDeLaFactureGarde) {
     EXPECT_EQ(contenu(), (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
 }
 
-// Whether this process writes a file whatever its permissions: root on POSIX. (On Windows, the
-// read-only attribute holds for everyone.)
-bool ecritToutFichier() {
-#ifdef _WIN32
-    return false;
-#else
-    return geteuid() == 0;
-#endif
-}
-
 // A read-only invoice file is not replaced, though the folder would let a rename replace it.
 TEST_F(ProduireRapport, FactureEnLectureSeuleGardee) {
-    if (ecritToutFichier()) {
-        GTEST_SKIP() << "root writes a read-only file";
-    }
     ecrire("Facture06-03-12.txt", veille);
     fs::permissions("Facture06-03-12.txt", fs::perms::owner_read | fs::perms::group_read);
+    // Root writes a read-only file, and so does Wine run by root.
+    if (std::ofstream("Facture06-03-12.txt", std::ios::app)) {
+        GTEST_SKIP() << "this process writes read-only files";
+    }
     ecrire("vente06-03-12.txt", venteUnClient);
     EXPECT_FALSE(produireRapport("06-03-12", console, console));
     EXPECT_EQ(console.str(),
