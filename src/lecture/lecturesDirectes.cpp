@@ -17,6 +17,12 @@ using lecturesDirectes::blanc;
 
 bool chiffre(int c) { return c >= '0' && c <= '9'; }
 
+// Up to seven decimal digits make an integer below 2^24, exact in float, as are the powers of
+// ten up to 10^7.
+constexpr int chiffresExacts = 7;
+constexpr float puissancesDeDix[chiffresExacts + 1] = {1e0F, 1e1F, 1e2F, 1e3F,
+                                                       1e4F, 1e5F, 1e6F, 1e7F};
+
 // What the standard sentry does before an extraction: skips whitespace; false, with the failure
 // set on the stream, when nothing can be read.
 bool preparer(std::istream& flux) {
@@ -127,10 +133,18 @@ void lire(std::istream& flux, float& nombre) {
     }
     bool point = false;
     bool exposant = false;
+    // The digits as an integer and how many follow the point, while there are few enough.
+    std::uint32_t chiffres = 0;
+    int nbChiffres = mantisse ? 1 : 0;
+    int decimales = 0;
     while (c != fin) {
         if (chiffre(c)) {
             texte += traits::to_char_type(c);
             mantisse = true;
+            if (++nbChiffres <= chiffresExacts) {
+                chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
+                decimales += point ? 1 : 0;
+            }
         } else if (c == '.' && !point && !exposant) {
             texte += '.';
             point = true;
@@ -151,6 +165,17 @@ void lire(std::istream& flux, float& nombre) {
         c = tampon.snextc();
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
+
+    // A price as the clerk writes it (a few digits, a point, no exponent): both operands exact
+    // in float, one division rounds the decimal value once, as the standard conversion does.
+    if (mantisse && !exposant && nbChiffres <= chiffresExacts && texte[0] != '+') {
+        const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
+        nombre = texte[0] == '-' ? -valeur : valeur;
+        if (etat != std::ios::goodbit) {
+            flux.setstate(etat);
+        }
+        return;
+    }
 
     // std::from_chars rounds as the standard conversion does. What it does not take whole (a
     // plus sign, an incomplete exponent, a value out of range) goes through the standard
@@ -175,7 +200,11 @@ void lire(std::istream& flux, float& nombre) {
     }
 }
 
-// A character costs little through the standard extraction: it has no direct read of its own.
-void lire(std::istream& flux, char& caractere) { flux >> caractere; }
+// The first character that is not whitespace.
+void lire(std::istream& flux, char& caractere) {
+    if (preparer(flux)) {
+        caractere = traits::to_char_type(flux.rdbuf()->sbumpc());
+    }
+}
 
 } // namespace lecturesDirectes
