@@ -1,5 +1,6 @@
 #include "lecture/lecturesDirectes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <istream>
@@ -82,23 +83,18 @@ void lire(std::istream& flux, std::int32_t& entier) {
     if (c == '-' || c == '+') {
         c = tampon.snextc();
     }
-    constexpr std::uint64_t limiteLong = 9223372036854775807ULL; // LONG_MAX on 64 bits
-    const std::uint64_t maximum = negatif ? limiteLong + 1 : limiteLong;
+    // Any value beyond 32 bits fails, whether or not it fits in a long: once past them the value
+    // stops growing, and needs no test of overflow at every digit.
+    constexpr std::uint64_t auDela = 2147483649ULL;
     std::uint64_t valeur = 0;
     bool unChiffre = false;
-    bool depasse = false;
     while (c != fin && chiffre(c)) {
-        const auto d = static_cast<std::uint64_t>(c - '0');
         unChiffre = true;
-        if (valeur > maximum / 10 || valeur * 10 > maximum - d) {
-            depasse = true;
-        } else {
-            valeur = valeur * 10 + d;
-        }
+        valeur = std::min(valeur * 10 + static_cast<std::uint64_t>(c - '0'), auDela);
         c = tampon.snextc();
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
-    if (!unChiffre || depasse || valeur > (negatif ? 2147483648ULL : 2147483647ULL)) {
+    if (!unChiffre || valeur > (negatif ? 2147483648ULL : 2147483647ULL)) {
         etat |= std::ios::failbit;
     } else {
         entier = negatif ? static_cast<std::int32_t>(-static_cast<std::int64_t>(valeur))
