@@ -5,6 +5,7 @@
 #include "facturation/facture.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -203,14 +204,32 @@ private:
             *--fin = static_cast<char>('0' + v % 10);
             v /= 10;
         }
-        // Nearly every number of an invoice fits in 32 bits, whose divisions cost less.
+        // Nearly every number of an invoice fits in 32 bits, whose divisions cost less; two
+        // digits a division halve their number.
         auto petit = static_cast<std::uint32_t>(v);
-        do {
-            *--fin = static_cast<char>('0' + petit % 10);
-            petit /= 10;
-        } while (petit != 0);
+        while (petit >= 100) {
+            fin -= 2;
+            std::memcpy(fin, &paires[2 * (petit % 100)], 2);
+            petit /= 100;
+        }
+        if (petit >= 10) {
+            fin -= 2;
+            std::memcpy(fin, &paires[2 * petit], 2);
+        } else {
+            *--fin = static_cast<char>('0' + petit);
+        }
         return fin;
     }
+
+    // "00", "01" ... "99".
+    static constexpr auto paires = [] {
+        std::array<char, 200> texte{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            texte[2 * i] = static_cast<char>('0' + i / 10);
+            texte[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return texte;
+    }();
 
     // A line of the printout and more: a text longer than this goes straight to the stream.
     static constexpr std::size_t capacite = 1024;
