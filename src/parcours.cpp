@@ -42,12 +42,14 @@ std::int32_t parcours::parcourir(fichier& entree) {
 
     std::int32_t numero = 0;
     std::int32_t factures = 0;
+    // One invoice read again for every customer: no allocation per customer.
+    facture client(date);
     while (entree.estValide()) {
         numero = sommeModulo(numero, 1);
         if (leRepere != nullptr) {
             commencer(sorte::client);
         }
-        facture client(entree, date, numero);
+        client.lire(entree, numero);
         if (client.erreur) {
             break;
         }

@@ -41,6 +41,16 @@ sortieRapport::int_type sortieRapport::overflow(int_type c) {
     return traits_type::not_eof(c);
 }
 
+// The printout hands its text over a line at a time: one copy when the line fits in the block.
+std::streamsize sortieRapport::xsputn(const char* s, std::streamsize n) {
+    if (n > epptr() - pptr()) {
+        return std::streambuf::xsputn(s, n);
+    }
+    traits_type::copy(pptr(), s, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+}
+
 int sortieRapport::sync() {
     if (consoleSuivie) {
         rattraperConsole();

@@ -12,8 +12,19 @@ constexpr float tauxTvq = 0.085f;
 
 } // namespace
 
+facture::facture(std::string date) : date(std::move(date)) {}
+
 facture::facture(fichier& lecteur, std::string date, std::int32_t numero)
-    : numero(numero), date(std::move(date)) {
+    : facture(std::move(date)) {
+    lire(lecteur, numero);
+}
+
+void facture::lire(fichier& lecteur, std::int32_t numero) {
+    erreur = false;
+    sousTotal = tps = tvq = total = epargne = 0;
+    nbArticles = 0;
+    this->numero = numero;
+    articles.clear();
     lecteur >> noClient >> prenom >> nom >> statut >> nbLignes;
     erreur = !lecteur.estValide();
 }

@@ -12,8 +12,15 @@ class fichier;
 // in the order they were added, and the amounts worked out from them.
 class facture {
 public:
+    // An invoice of that date with no customer yet.
+    explicit facture(std::string date);
     // Reads the customer record; erreur tells whether the reader failed on the way.
     facture(fichier& lecteur, std::string date, std::int32_t numero);
+
+    // Reads the next customer record into this invoice as the constructor would, everything but
+    // the date cleared first: a walk reuses one invoice, and its article list's storage, for
+    // every customer of a day.
+    void lire(fichier& lecteur, std::int32_t numero);
 
     // categorieVip for the status "vip", categorieMembre for "membre", categorieNonMembre for any
     // other word (case counts).

@@ -5,6 +5,7 @@
 #include "facturation/facture.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -44,25 +45,20 @@ public:
     ecriture& operator=(const ecriture&) = delete;
 
     ecriture& mot(std::string_view t) {
-        if (t.size() > capacite - taille) {
+        if (t.size() > capacite) {
             vider();
-            if (t.size() > capacite) {
-                ecrire(t.data(), t.size());
-                return *this;
-            }
+            ecrire(t.data(), t.size());
+            return *this;
         }
-        std::memcpy(tampon + taille, t.data(), t.size());
+        std::memcpy(place(t.size()), t.data(), t.size());
         taille += t.size();
         return *this;
     }
 
+    // n spaces at most capacite: the fields' widths are the printout's own, all far below it.
     ecriture& blancs(std::size_t n) {
-        constexpr std::string_view espaces = "                                ";
-        while (n > 0) {
-            const std::size_t morceau = std::min(n, espaces.size());
-            mot(espaces.substr(0, morceau));
-            n -= morceau;
-        }
+        std::memset(place(n), ' ', n);
+        taille += n;
         return *this;
     }
 
@@ -81,39 +77,35 @@ public:
     }
 
     ecriture& entier(std::int64_t valeur, std::size_t largeur = 0, bool aGauche = false) {
-        char chiffres[24];
-        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, valeur).ptr;
-        return champ(std::string_view(chiffres, static_cast<std::size_t>(fin - chiffres)), largeur,
-                     aGauche);
+        chiffres nombre;
+        const std::uint64_t grandeur =
+            valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
+        char* debut = avant(nombre.fin(), grandeur);
+        if (valeur < 0) {
+            *--debut = '-';
+        }
+        return nombreDans(nombre, debut, largeur, aGauche);
     }
 
     // An amount: its value widened to double, fixed-point, two decimals, right justified.
     ecriture& montant(float valeur, std::size_t largeur) {
-        if (!std::isfinite(valeur)) {
-            return champ(nonFini(valeur), largeur, false);
-        }
-        // Wide enough for the largest float: 39 digits, a sign and three characters more.
-        char chiffres[64];
-        char* fin = chiffres;
         // Whole cents give the two decimals that the stream would write, much faster than
         // std::to_chars with a precision.
         const double centimes = enCentimes(valeur);
-        if (std::fabs(centimes) < 1e15) {
-            if (std::signbit(valeur)) {
-                *fin++ = '-';
-            }
-            const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
-            fin = std::to_chars(fin, chiffres + sizeof chiffres, c / 100).ptr;
-            *fin++ = '.';
-            *fin++ = static_cast<char>('0' + c / 10 % 10);
-            *fin++ = static_cast<char>('0' + c % 10);
-        } else {
-            fin = std::to_chars(chiffres, chiffres + sizeof chiffres, double{valeur},
-                                std::chars_format::fixed, 2)
-                      .ptr;
+        if (!std::isfinite(valeur) || std::fabs(centimes) >= 1e15) {
+            return champ(montantLong(valeur), largeur, false);
         }
-        return champ(std::string_view(chiffres, static_cast<std::size_t>(fin - chiffres)),
-                     largeur, false);
+        chiffres nombre;
+        const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
+        char* debut = nombre.fin() - 3;
+        debut[0] = '.';
+        debut[1] = static_cast<char>('0' + c / 10 % 10);
+        debut[2] = static_cast<char>('0' + c % 10);
+        debut = avant(debut, c / 100);
+        if (std::signbit(valeur)) {
+            *--debut = '-';
+        }
+        return nombreDans(nombre, debut, largeur, false);
     }
 
     // An end of line with flush.
@@ -133,6 +125,50 @@ public:
     }
 
 private:
+    // A number's characters, written backward to end at fin(): at most largeurNombre of them
+    // (an integer of 64 bits or an amount below 10^13 with its sign), followed by room that a
+    // copy of fixed size may read.
+    static constexpr std::size_t largeurNombre = 24;
+    struct chiffres {
+        char octets[2 * largeurNombre] = {};
+        char* fin() { return octets + largeurNombre; }
+    };
+    // The widest field that a number is given.
+    static constexpr std::size_t largeurChamp = 16;
+
+    // The number from debut to nombre.fin() in a field: copies of fixed size, of the field's
+    // spaces and of the number's whole buffer, cost far less than copies of the exact sizes; what
+    // they write beyond the field is overwritten by the text that follows.
+    ecriture& nombreDans(chiffres& nombre, const char* debut, std::size_t largeur, bool aGauche) {
+        static constexpr char espaces[largeurChamp + 1] = "                ";
+        const auto n = static_cast<std::size_t>(nombre.fin() - debut);
+        if (largeur > largeurChamp) {
+            return champ(std::string_view(debut, n), largeur, aGauche);
+        }
+        char* const p = place(largeurChamp + largeurNombre);
+        const std::size_t manque = n < largeur ? largeur - n : 0;
+        if (aGauche) {
+            std::memcpy(p, debut, largeurNombre);
+            std::memcpy(p + n, espaces, largeurChamp);
+        } else {
+            std::memcpy(p, espaces, largeurChamp);
+            std::memcpy(p + manque, debut, largeurNombre);
+        }
+        taille += n + manque;
+        return *this;
+    }
+
+    // An amount that the cents cannot give: NaN, infinities and values of 10^13 and more.
+    static std::string montantLong(float valeur) {
+        if (std::isfinite(valeur)) {
+            char texte[64];
+            const auto ecrit = std::to_chars(texte, texte + sizeof texte, double{valeur},
+                                             std::chars_format::fixed, 2);
+            return std::string(texte, ecrit.ptr);
+        }
+        return nonFini(valeur);
+    }
+
     // NaN and infinities as the stream writes them: C runtimes differ on the sign of a NaN (the
     // GNU one writes it, the Windows one does not).
     static std::string nonFini(float valeur) {
@@ -153,6 +189,47 @@ private:
         ecrire(tampon, taille);
         taille = 0;
     }
+
+    // Room for n more bytes (n at most capacite), the text so far handed over first if need be.
+    char* place(std::size_t n) {
+        if (n > capacite - taille) {
+            vider();
+        }
+        return tampon + taille;
+    }
+
+    // The decimal digits of v written backward so that they end at fin; returns their start.
+    static char* avant(char* fin, std::uint64_t v) {
+        while (v > UINT32_MAX) {
+            *--fin = static_cast<char>('0' + v % 10);
+            v /= 10;
+        }
+        // Nearly every number of an invoice fits in 32 bits, whose divisions cost less; two
+        // digits a division halve their number.
+        auto petit = static_cast<std::uint32_t>(v);
+        while (petit >= 100) {
+            fin -= 2;
+            std::memcpy(fin, &paires[2 * (petit % 100)], 2);
+            petit /= 100;
+        }
+        if (petit >= 10) {
+            fin -= 2;
+            std::memcpy(fin, &paires[2 * petit], 2);
+        } else {
+            *--fin = static_cast<char>('0' + petit);
+        }
+        return fin;
+    }
+
+    // "00", "01" ... "99".
+    static constexpr auto paires = [] {
+        std::array<char, 200> texte{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            texte[2 * i] = static_cast<char>('0' + i / 10);
+            texte[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return texte;
+    }();
 
     // A line of the printout and more: a text longer than this goes straight to the stream.
     static constexpr std::size_t capacite = 1024;

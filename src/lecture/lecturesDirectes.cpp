@@ -1,5 +1,6 @@
 #include "lecture/lecturesDirectes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <istream>
@@ -16,6 +17,12 @@ constexpr int fin = traits::eof();
 using lecturesDirectes::blanc;
 
 bool chiffre(int c) { return c >= '0' && c <= '9'; }
+
+// Up to seven decimal digits make an integer below 2^24, exact in float, as are the powers of
+// ten up to 10^7.
+constexpr int chiffresExacts = 7;
+constexpr float puissancesDeDix[chiffresExacts + 1] = {1e0F, 1e1F, 1e2F, 1e3F,
+                                                       1e4F, 1e5F, 1e6F, 1e7F};
 
 // What the standard sentry does before an extraction: skips whitespace; false, with the failure
 // set on the stream, when nothing can be read.
@@ -76,23 +83,18 @@ void lire(std::istream& flux, std::int32_t& entier) {
     if (c == '-' || c == '+') {
         c = tampon.snextc();
     }
-    constexpr std::uint64_t limiteLong = 9223372036854775807ULL; // LONG_MAX on 64 bits
-    const std::uint64_t maximum = negatif ? limiteLong + 1 : limiteLong;
+    // Any value beyond 32 bits fails, whether or not it fits in a long: once past them the value
+    // stops growing, and needs no test of overflow at every digit.
+    constexpr std::uint64_t auDela = 2147483649ULL;
     std::uint64_t valeur = 0;
     bool unChiffre = false;
-    bool depasse = false;
     while (c != fin && chiffre(c)) {
-        const auto d = static_cast<std::uint64_t>(c - '0');
         unChiffre = true;
-        if (valeur > maximum / 10 || valeur * 10 > maximum - d) {
-            depasse = true;
-        } else {
-            valeur = valeur * 10 + d;
-        }
+        valeur = std::min(valeur * 10 + static_cast<std::uint64_t>(c - '0'), auDela);
         c = tampon.snextc();
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
-    if (!unChiffre || depasse || valeur > (negatif ? 2147483648ULL : 2147483647ULL)) {
+    if (!unChiffre || valeur > (negatif ? 2147483648ULL : 2147483647ULL)) {
         etat |= std::ios::failbit;
     } else {
         entier = negatif ? static_cast<std::int32_t>(-static_cast<std::int64_t>(valeur))
@@ -127,10 +129,18 @@ void lire(std::istream& flux, float& nombre) {
     }
     bool point = false;
     bool exposant = false;
+    // The digits as an integer and how many follow the point, while there are few enough.
+    std::uint32_t chiffres = 0;
+    int nbChiffres = mantisse ? 1 : 0;
+    int decimales = 0;
     while (c != fin) {
         if (chiffre(c)) {
             texte += traits::to_char_type(c);
             mantisse = true;
+            if (++nbChiffres <= chiffresExacts) {
+                chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
+                decimales += point ? 1 : 0;
+            }
         } else if (c == '.' && !point && !exposant) {
             texte += '.';
             point = true;
@@ -151,6 +161,17 @@ void lire(std::istream& flux, float& nombre) {
         c = tampon.snextc();
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
+
+    // A price as the clerk writes it (a few digits, a point, no exponent): both operands exact
+    // in float, one division rounds the decimal value once, as the standard conversion does.
+    if (mantisse && !exposant && nbChiffres <= chiffresExacts && texte[0] != '+') {
+        const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
+        nombre = texte[0] == '-' ? -valeur : valeur;
+        if (etat != std::ios::goodbit) {
+            flux.setstate(etat);
+        }
+        return;
+    }
 
     // std::from_chars rounds as the standard conversion does. What it does not take whole (a
     // plus sign, an incomplete exponent, a value out of range) goes through the standard
@@ -175,7 +196,11 @@ void lire(std::istream& flux, float& nombre) {
     }
 }
 
-// A character costs little through the standard extraction: it has no direct read of its own.
-void lire(std::istream& flux, char& caractere) { flux >> caractere; }
+// The first character that is not whitespace.
+void lire(std::istream& flux, char& caractere) {
+    if (preparer(flux)) {
+        caractere = traits::to_char_type(flux.rdbuf()->sbumpc());
+    }
+}
 
 } // namespace lecturesDirectes

@@ -33,6 +33,40 @@ TEST(Facture, ReadsCustomerRecordAndStartsEmpty) {
     EXPECT_EQ(vente.messages.str(), "");
 }
 
+// The walk reads every customer into one invoice: nothing of the customer before may remain.
+TEST(Facture, ReadAgainHoldsOnlyTheNextCustomer) {
+    lectureVente vente("1001 Jean Tremblay vip 1\n1 tasse 2 10.00 s\n"
+                       "1002 Marie Roy membre 0\n");
+    facture f(vente.lecteur, "06-03-12", 1);
+    f.ajouter(article(vente.lecteur, f.categorieClient()));
+    f.calculerTaxes();
+    ASSERT_NE(f.total, 0.0f);
+
+    f.lire(vente.lecteur, 2);
+
+    EXPECT_FALSE(f.erreur);
+    EXPECT_EQ(f.noClient, 1002);
+    EXPECT_EQ(f.prenom, "Marie");
+    EXPECT_EQ(f.nom, "Roy");
+    EXPECT_EQ(f.statut, "membre");
+    EXPECT_EQ(f.nbLignes, 0);
+    EXPECT_EQ(f.numero, 2);
+    EXPECT_EQ(f.date, "06-03-12");
+    EXPECT_TRUE(f.articles.empty());
+    EXPECT_EQ(f.sousTotal, 0.0f);
+    EXPECT_EQ(f.tps, 0.0f);
+    EXPECT_EQ(f.tvq, 0.0f);
+    EXPECT_EQ(f.total, 0.0f);
+    EXPECT_EQ(f.epargne, 0.0f);
+    EXPECT_EQ(f.nbArticles, 0);
+
+    // At the end of the file the read fails and says so.
+    f.lire(vente.lecteur, 3);
+    EXPECT_TRUE(f.erreur);
+    EXPECT_EQ(f.noClient, 0);
+    EXPECT_EQ(f.prenom, "");
+}
+
 TEST(Facture, CategoryComparesTheWholeStatusExactly) {
     const struct {
         const char* statut;

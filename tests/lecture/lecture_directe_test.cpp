@@ -250,4 +250,23 @@ TEST(LectureDirecte, AuHasardCommeLesExtractionsStandard) {
     }
 }
 
+// Amounts as the clerk writes them, from one to nine digits with the point anywhere: the reader
+// works the short ones out itself, and must round them as the standard conversion does, also
+// where seven digits end and the next one no longer fits in float's 24 bits.
+TEST(LectureDirecte, PrixAuHasardCommeLesExtractionsStandard) {
+    std::mt19937 hasard(20261212);
+    std::string contenu;
+    for (int i = 0; i < 4000; ++i) {
+        std::string chiffres(1 + hasard() % 9, '0');
+        for (char& c : chiffres) {
+            c = static_cast<char>('0' + hasard() % 10);
+        }
+        if (hasard() % 4 != 0) {
+            chiffres.insert(hasard() % (chiffres.size() + 1), 1, '.');
+        }
+        contenu += (hasard() % 5 == 0 ? "-" : "") + chiffres + (i % 8 == 7 ? "\n" : " ");
+    }
+    comparer(contenu, std::string(4000, 'f'), true);
+}
+
 } // namespace
