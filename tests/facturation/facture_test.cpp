@@ -14,22 +14,39 @@ namespace {
 
 std::uint32_t bits(float valeur) { return std::bit_cast<std::uint32_t>(valeur); }
 
+// A customer record just read: its fields, and no article or amount yet.
+struct clientLu {
+    std::int32_t noClient;
+    const char* prenom;
+    const char* nom;
+    const char* statut;
+    std::int32_t nbLignes;
+    std::int32_t numero;
+};
+
+void attendreClientSansArticle(const facture& f, const clientLu& c) {
+    EXPECT_FALSE(f.erreur);
+    EXPECT_EQ(f.noClient, c.noClient);
+    EXPECT_EQ(f.prenom, c.prenom);
+    EXPECT_EQ(f.nom, c.nom);
+    EXPECT_EQ(f.statut, c.statut);
+    EXPECT_EQ(f.nbLignes, c.nbLignes);
+    EXPECT_EQ(f.numero, c.numero);
+    EXPECT_EQ(f.date, "06-03-12");
+    EXPECT_TRUE(f.articles.empty());
+    EXPECT_EQ(f.sousTotal, 0.0f);
+    EXPECT_EQ(f.tps, 0.0f);
+    EXPECT_EQ(f.tvq, 0.0f);
+    EXPECT_EQ(f.total, 0.0f);
+    EXPECT_EQ(f.epargne, 0.0f);
+    EXPECT_EQ(f.nbArticles, 0);
+}
+
 TEST(Facture, ReadsCustomerRecordAndStartsEmpty) {
     lectureVente vente("1001 Jean Tremblay vip 2\n");
     const facture f(vente.lecteur, "06-03-12", 4);
 
-    EXPECT_FALSE(f.erreur);
-    EXPECT_EQ(f.noClient, 1001);
-    EXPECT_EQ(f.prenom, "Jean");
-    EXPECT_EQ(f.nom, "Tremblay");
-    EXPECT_EQ(f.statut, "vip");
-    EXPECT_EQ(f.nbLignes, 2);
-    EXPECT_EQ(f.numero, 4);
-    EXPECT_EQ(f.date, "06-03-12");
-    EXPECT_TRUE(f.articles.empty());
-    EXPECT_EQ(f.sousTotal, 0.0f);
-    EXPECT_EQ(f.epargne, 0.0f);
-    EXPECT_EQ(f.nbArticles, 0);
+    attendreClientSansArticle(f, {1001, "Jean", "Tremblay", "vip", 2, 4});
     EXPECT_EQ(vente.messages.str(), "");
 }
 
@@ -44,21 +61,7 @@ TEST(Facture, ReadAgainHoldsOnlyTheNextCustomer) {
 
     f.lire(vente.lecteur, 2);
 
-    EXPECT_FALSE(f.erreur);
-    EXPECT_EQ(f.noClient, 1002);
-    EXPECT_EQ(f.prenom, "Marie");
-    EXPECT_EQ(f.nom, "Roy");
-    EXPECT_EQ(f.statut, "membre");
-    EXPECT_EQ(f.nbLignes, 0);
-    EXPECT_EQ(f.numero, 2);
-    EXPECT_EQ(f.date, "06-03-12");
-    EXPECT_TRUE(f.articles.empty());
-    EXPECT_EQ(f.sousTotal, 0.0f);
-    EXPECT_EQ(f.tps, 0.0f);
-    EXPECT_EQ(f.tvq, 0.0f);
-    EXPECT_EQ(f.total, 0.0f);
-    EXPECT_EQ(f.epargne, 0.0f);
-    EXPECT_EQ(f.nbArticles, 0);
+    attendreClientSansArticle(f, {1002, "Marie", "Roy", "membre", 0, 2});
 
     // At the end of the file the read fails and says so.
     f.lire(vente.lecteur, 3);
