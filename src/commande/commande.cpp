@@ -55,7 +55,9 @@ const char* const aide =
     "\n"
     "Une DATE qui contient * ou ? designe les dates des fichiers de ventes du\n"
     "dossier courant qui lui correspondent, dans l'ordre de leurs noms: \"*-03-12\"\n"
-    "pour mars 2012. Une option longue peut etre abregee: --verif, --so.\n"
+    "pour mars 2012; de meme, un FICHIER de --verifier designe les fichiers de son\n"
+    "dossier qui lui correspondent. Une option longue peut etre abregee: --verif,\n"
+    "--so.\n"
     "\n"
     "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
     "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
@@ -76,15 +78,31 @@ std::string compte(std::uint64_t n, const char* mot) {
     return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
 }
 
-int verifierFichiers(const std::vector<std::string>& noms) {
+// Checks one file and tells its count; true when it has neither error nor warning.
+bool verifierFichier(const std::string& nom) {
+    verification v(nom, std::cout);
+    v.verifier();
+    std::cout << nom << ": " << compte(static_cast<std::uint64_t>(v.factures), "facture") << ", "
+              << compte(v.erreurs, "erreur") << ", " << compte(v.avertissements, "avertissement")
+              << "\n";
+    return v.erreurs == 0 && v.avertissements == 0;
+}
+
+// Checks the files named, in order, a pattern standing for the files it matches; a pattern that
+// matches none is told and is a problem.
+int verifierFichiers(const std::vector<std::string>& operandes) {
     bool propre = true;
-    for (const std::string& nom : noms) {
-        verification v(nom, std::cout);
-        v.verifier();
-        std::cout << nom << ": " << compte(static_cast<std::uint64_t>(v.factures), "facture")
-                  << ", " << compte(v.erreurs, "erreur") << ", "
-                  << compte(v.avertissements, "avertissement") << "\n";
-        propre = propre && v.erreurs == 0 && v.avertissements == 0;
+    for (const std::string& operande : operandes) {
+        const std::vector<std::string> noms =
+            estModele(operande) ? fichiersCorrespondants(operande)
+                                : std::vector<std::string>{operande};
+        if (noms.empty()) {
+            std::cout << operande << ": erreur: aucun fichier ne correspond a ce modele\n";
+            propre = false;
+        }
+        for (const std::string& nom : noms) {
+            propre = verifierFichier(nom) && propre;
+        }
     }
     return propre ? reussite : probleme;
 }

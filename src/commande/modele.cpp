@@ -33,34 +33,69 @@ bool correspond(std::string_view modele, std::string_view texte) {
     return m == modele.size();
 }
 
+namespace {
+
+// The names of the folder's entries that are not folders, in the order of their names; none when
+// the folder cannot be read.
+std::vector<std::string> nomsDeFichiers(const std::filesystem::path& dossier) {
+    std::vector<std::string> noms;
+    std::error_code erreur;
+    const std::filesystem::directory_iterator finDossier;
+    for (std::filesystem::directory_iterator i(dossier, erreur); !erreur && i != finDossier;
+         i.increment(erreur)) {
+        std::error_code ignoree;
+        if (i->is_directory(ignoree)) {
+            continue;
+        }
+        try {
+            noms.push_back(i->path().filename().string());
+        } catch (const std::system_error&) {
+            // A Windows name that the program's code page cannot write: nothing could open it.
+        }
+    }
+    std::ranges::sort(noms);
+    return noms;
+}
+
+} // namespace
+
 std::vector<std::string> datesCorrespondantes(std::string_view modele,
                                               const std::filesystem::path& dossier) {
     const std::string_view debut = "vente";
     const std::string_view fin = ".txt";
     std::vector<std::string> dates;
-    std::error_code erreur;
-    const std::filesystem::directory_iterator finDossier;
-    for (std::filesystem::directory_iterator i(dossier, erreur); !erreur && i != finDossier;
-         i.increment(erreur)) {
-        std::string nom;
-        try {
-            nom = i->path().filename().string();
-        } catch (const std::system_error&) {
-            // A Windows name that the program's code page cannot write: no date can open it.
-            continue;
-        }
+    for (const std::string& nom : nomsDeFichiers(dossier)) {
         if (nom.size() <= debut.size() + fin.size() || !nom.starts_with(debut) ||
             !nom.ends_with(fin)) {
             continue;
         }
         std::string date = nom.substr(debut.size(), nom.size() - debut.size() - fin.size());
-        std::error_code ignoree;
-        if (correspond(modele, date) && !i->is_directory(ignoree)) {
+        if (correspond(modele, date)) {
             dates.push_back(std::move(date));
         }
     }
-    std::ranges::sort(dates);
     return dates;
+}
+
+std::vector<std::string> fichiersCorrespondants(const std::string& modele) {
+    // The folder, as written, ends at the last separator; Windows takes both.
+    const std::size_t separateur = modele.find_last_of(
+#ifdef _WIN32
+        "/\\:"
+#else
+        "/"
+#endif
+    );
+    const std::string dossier =
+        separateur == std::string::npos ? "" : modele.substr(0, separateur + 1);
+    const std::string_view modeleNom = std::string_view(modele).substr(dossier.size());
+    std::vector<std::string> fichiers;
+    for (const std::string& nom : nomsDeFichiers(dossier.empty() ? "." : dossier)) {
+        if (correspond(modeleNom, nom)) {
+            fichiers.push_back(dossier + nom);
+        }
+    }
+    return fichiers;
 }
 
 std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operandes) {

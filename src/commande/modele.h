@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-// Dates written as patterns: a date that holds * (any run of characters, none included) or ?
-// (any one character) stands for the dates of the sales files that match it. The Windows console
-// does not expand patterns; this does, the same on every system.
+// Dates and file names written as patterns: a date that holds * (any run of characters, none
+// included) or ? (any one character) stands for the dates of the sales files that match it, a
+// file name for the files. The Windows console does not expand patterns; this does, the same on
+// every system.
 
 bool estModele(std::string_view date);
 
@@ -18,6 +19,11 @@ bool correspond(std::string_view modele, std::string_view texte);
 // the order of their names; none when the folder cannot be read.
 std::vector<std::string> datesCorrespondantes(std::string_view modele,
                                               const std::filesystem::path& dossier = ".");
+
+// The files that a file name whose last part is a pattern stands for ("ventes/vente*-03-12.txt"),
+// named as the pattern names their folder, in the order of their names. Only the last part is a
+// pattern: a * or ? in a folder's name stands for itself.
+std::vector<std::string> fichiersCorrespondants(const std::string& modele);
 
 // A date of the command line, with its pattern looked up.
 struct dateDemandee {

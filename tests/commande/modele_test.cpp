@@ -92,4 +92,19 @@ TEST_F(DossierDeVentes, DossierAbsent) {
     EXPECT_TRUE(datesCorrespondantes("*", dossier / "absent").empty());
 }
 
+// A file name pattern: only its last part is matched, against every file of its folder (not the
+// folders), and the folder stays as written.
+TEST_F(DossierDeVentes, LesFichiersDUnModeleDeNomDeFichier) {
+    const std::string d = (dossier / "").string();
+    EXPECT_EQ(fichiersCorrespondants(d + "vente*-03-12.txt"),
+              (std::vector<std::string>{d + "vente06-03-12.txt", d + "vente07-03-12.txt"}));
+    EXPECT_EQ(fichiersCorrespondants(d + "*"),
+              (std::vector<std::string>{d + "Facture11-03-12.txt", d + "Vente08-03-12.txt",
+                                        d + "vente.txt", d + "vente01-04-12.txt",
+                                        d + "vente06-03-12.txt", d + "vente07-03-12.txt",
+                                        d + "vente10-03-12.txt.bak", d + "vente12-03-12.TXT"}));
+    EXPECT_TRUE(fichiersCorrespondants(d + "*.pdf").empty());
+    EXPECT_TRUE(fichiersCorrespondants(d + "absent/*").empty());
+}
+
 } // namespace
