@@ -72,27 +72,26 @@ std::int32_t parcours::parcourir(fichier& entree) {
     return factures;
 }
 
+champ& parcours::champEnLecture(sorte s, int i) {
+    switch (s) {
+    case sorte::client:
+        return champDans(leClient, i);
+    case sorte::article:
+        return champDeLigne(leArticle, i);
+    case sorte::enTete:
+        break;
+    }
+    return leEnTete.mots[i];
+}
+
 void parcours::commencer(sorte s) {
     enCours = s;
     indice = 0;
     // The fields are all written again as they are reached; the words keep their storage.
-    const auto effacer = [](champ& c) { c.lu = c.entier = c.finFichier = false; };
-    switch (s) {
-    case sorte::enTete:
-        for (champ& c : leEnTete.mots) {
-            effacer(c);
-        }
-        break;
-    case sorte::client:
-        for (int i = 0; i < 5; ++i) {
-            effacer(champDans(leClient, i));
-        }
-        break;
-    case sorte::article:
-        for (int i = 0; i < 5; ++i) {
-            effacer(champDeLigne(leArticle, i));
-        }
-        break;
+    const int champs = s == sorte::enTete ? 6 : 5;
+    for (int i = 0; i < champs; ++i) {
+        champ& c = champEnLecture(s, i);
+        c.lu = c.entier = c.finFichier = false;
     }
 }
 
@@ -107,17 +106,7 @@ void parcours::avant(fichier& lecteur) {
     if (arrete) {
         return;
     }
-    switch (enCours) {
-    case sorte::enTete:
-        courant = &leEnTete.mots[indice];
-        break;
-    case sorte::client:
-        courant = &champDans(leClient, indice);
-        break;
-    case sorte::article:
-        courant = &champDeLigne(leArticle, indice);
-        break;
-    }
+    courant = &champEnLecture(enCours, indice);
     // The whitespace before the field is skipped here, where its line ends are counted; the
     // reader then finds none to skip.
     // The stream's buffer, which may not be the file stream's own.

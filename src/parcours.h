@@ -98,6 +98,8 @@ private:
     void avant(fichier& lecteur) override;
     void apres(fichier& lecteur, genre attendu, bool lu) override;
     void commencer(sorte s);
+    // The field of the record of that kind at that place, as it is being read.
+    champ& champEnLecture(sorte s, int i);
 
     repere* leRepere = nullptr;
     enTete leEnTete;

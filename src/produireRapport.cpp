@@ -1,6 +1,7 @@
 #include "produireRapport.h"
 
 #include "fichierEntier.h"
+#include "fichiersDuJour.h"
 #include "lecture/fichier.h"
 #include "rapport.h"
 #include "saisie/terminal.h"
@@ -10,10 +11,8 @@
 #include <ostream>
 #include <string>
 
-std::string nomFichierVentes(const std::string& date) { return "vente" + date + ".txt"; }
-
 bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages) {
-    const std::string nomFichierSortie = "Facture" + date + ".txt";
+    const std::string nomFichierSortie = nomFichierFactures(date);
     fichierEntier sortie(nomFichierSortie);
     sortieRapport copie(console, sortie.flux(), terminal::sortieInteractive());
     sortieRapport::messagesEnOrdre relais(copie, messages);

@@ -3,9 +3,6 @@
 #include <iosfwd>
 #include <string>
 
-// The sales file of a date: "vente" + date + ".txt", in the current folder.
-std::string nomFichierVentes(const std::string& date);
-
 // The report of one date, as typed, with nothing asked: reads the sales file of the date and
 // writes its report to the invoice file "Facture" + date + ".txt" and onto console, the same
 // bytes to both. messages receives the reader's error lines and the file messages; when it is the

@@ -1,7 +1,10 @@
 #include "commande/modele.h"
 
+#include "fichiersDuJour.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <system_error>
 
 bool estModele(std::string_view date) { return date.find_first_of("*?") != std::string_view::npos; }
@@ -61,17 +64,12 @@ std::vector<std::string> nomsDeFichiers(const std::filesystem::path& dossier) {
 
 std::vector<std::string> datesCorrespondantes(std::string_view modele,
                                               const std::filesystem::path& dossier) {
-    const std::string_view debut = "vente";
-    const std::string_view fin = ".txt";
     std::vector<std::string> dates;
     for (const std::string& nom : nomsDeFichiers(dossier)) {
-        if (nom.size() <= debut.size() + fin.size() || !nom.starts_with(debut) ||
-            !nom.ends_with(fin)) {
-            continue;
-        }
-        std::string date = nom.substr(debut.size(), nom.size() - debut.size() - fin.size());
-        if (correspond(modele, date)) {
-            dates.push_back(std::move(date));
+        // A date is never empty: "vente.txt" stands for none.
+        std::optional<std::string> date = dateDuNomDeVentes(nom);
+        if (date && !date->empty() && correspond(modele, *date)) {
+            dates.push_back(std::move(*date));
         }
     }
     return dates;

@@ -1,5 +1,6 @@
 #include "commande/sansDialogue.h"
 
+#include "fichiersDuJour.h"
 #include "produireRapport.h"
 #include "saisie/terminal.h"
 #include "sommaire/periode.h"
@@ -40,8 +41,8 @@ bool executerDates(const std::vector<dateDemandee>& dates) {
         const bool propre = verifierVentes(nomFichierVentes(d.date));
         const bool ecrit = produireRapport(d.date, std::cout, rien);
         if (!ecrit) {
-            std::cerr << "Facture" << d.date
-                      << ".txt: erreur: le fichier de factures n'a pas pu etre ecrit\n";
+            std::cerr << nomFichierFactures(d.date)
+                      << ": erreur: le fichier de factures n'a pas pu etre ecrit\n";
         }
         complet = complet && propre && ecrit;
     }

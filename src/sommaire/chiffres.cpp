@@ -1,6 +1,7 @@
 #include "sommaire/chiffres.h"
 
 #include "commun/calcul.h"
+#include "facturation/article.h"
 #include "facturation/facture.h"
 
 #include <cmath>
@@ -38,10 +39,10 @@ void chiffres::ajouter(const facture& f) {
     une.nbFactures = 1;
     une.nbArticles = f.nbArticles;
     switch (f.categorieClient()) {
-    case 2:
+    case categorieVip:
         une.vip = 1;
         break;
-    case 1:
+    case categorieMembre:
         une.membres = 1;
         break;
     default:

@@ -3,12 +3,12 @@
 #include "commun/calcul.h"
 #include "facturation/article.h"
 #include "facturation/facture.h"
+#include "fichiersDuJour.h"
 #include "verification/tamponFichier.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -129,18 +129,6 @@ bool voisins(std::string_view a, std::string_view b) {
     return a.size() == b.size()
                ? a.substr(std::min(i + 1, a.size())) == b.substr(std::min(i + 1, b.size()))
                : a.substr(i) == b.substr(i + 1);
-}
-
-// The date in a sales file's name ("vente" + date + ".txt"), if the name has that form.
-std::optional<std::string> dateDuNom(const std::string& nom) {
-    const std::string base = std::filesystem::path(nom).filename().string();
-    const std::string_view debut = "vente";
-    const std::string_view fin = ".txt";
-    if (base.size() < debut.size() + fin.size() || !base.starts_with(debut) ||
-        !base.ends_with(fin)) {
-        return std::nullopt;
-    }
-    return base.substr(debut.size(), base.size() - debut.size() - fin.size());
 }
 
 // UTF-16 text: a byte order mark, or a NUL byte in most pairs, always on the same side.
@@ -406,7 +394,7 @@ void verification::apresEnTete(const std::string& date) {
         return;
     }
     if (examiner(e, sorte::enTete, 6)) {
-        if (const auto dateNom = dateDuNom(nom); dateNom && *dateNom != date) {
+        if (const auto dateNom = dateDuNomDeVentes(nom); dateNom && *dateNom != date) {
             noter(e.mots[5], false,
                   "date " + entreGuillemets(date, false) +
                       " de l'en-tete differente de celle du nom du fichier (" + lisible(*dateNom) +

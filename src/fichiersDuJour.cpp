@@ -1,0 +1,25 @@
+#include "fichiersDuJour.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view debutVentes = "vente";
+constexpr std::string_view finVentes = ".txt";
+
+} // namespace
+
+std::string nomFichierVentes(const std::string& date) {
+    return std::string(debutVentes) + date + std::string(finVentes);
+}
+
+std::string nomFichierFactures(const std::string& date) { return "Facture" + date + ".txt"; }
+
+std::optional<std::string> dateDuNomDeVentes(std::string_view nom) {
+    const std::string base = std::filesystem::path(nom).filename().string();
+    if (base.size() < debutVentes.size() + finVentes.size() || !base.starts_with(debutVentes) ||
+        !base.ends_with(finVentes)) {
+        return std::nullopt;
+    }
+    return base.substr(debutVentes.size(), base.size() - debutVentes.size() - finVentes.size());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The names of a day's files, made from the date as typed, in the current folder.
+
+// The sales file: "vente" + date + ".txt".
+std::string nomFichierVentes(const std::string& date);
+
+// The invoice file: "Facture" + date + ".txt".
+std::string nomFichierFactures(const std::string& date);
+
+// The date in a sales file's name (its folder aside), when the name has that form; it may be
+// empty ("vente.txt").
+std::optional<std::string> dateDuNomDeVentes(std::string_view nom);
