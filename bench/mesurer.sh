@@ -30,27 +30,18 @@ milieux="${MILIEUX:-/dev/shm/facturation-bench /var/tmp/facturation-bench}"
 strace_max="${STRACE_MAX:-100000}"
 date_ventes="06-03-12"
 
-banc="$racine/build-bench"
+source "$racine/bench/construire.sh"
 programmes=()
 for p in "$@"; do
   programmes+=("$(cd "$(dirname "$p")" && pwd)/$(basename "$p")")
 done
 [ $# -ge 1 ] || programmes=("$banc/facturation")
-# The tools come from the preset bench's build, configured and built here when they are not
-# given; a program in a CMake build folder is built first.
+# The tools come from the preset bench's build unless OUTILS names their folder.
 if [ -z "${OUTILS:-}" ] || [ $# -eq 0 ]; then
-  [ -f "$banc/CMakeCache.txt" ] || (cd "$racine" && cmake --preset bench >/dev/null)
-  if ! journal=$(cmake --build "$banc" --target facturation generer plancher 2>&1); then
-    echo "$journal" >&2
-    exit 1
-  fi
+  construire_banc facturation generer plancher
 fi
 for p in "${programmes[@]}"; do
-  if [ -f "$(dirname "$p")/CMakeCache.txt" ] &&
-    ! journal=$(cmake --build "$(dirname "$p")" --target facturation 2>&1); then
-    echo "$journal" >&2
-    exit 1
-  fi
+  construire_programme "$p"
 done
 outils="${OUTILS:-$banc/bench}"
 generer="$outils/generer"

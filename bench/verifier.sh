@@ -27,20 +27,16 @@ repetitions="${REPETITIONS:-3}"
 travail="${TRAVAIL:-/tmp/facturation-bench-verifier}"
 date_ventes="06-03-12"
 
-banc="$racine/build-bench"
+source "$racine/bench/construire.sh"
 programme="$banc/facturation"
 if [ $# -ge 1 ]; then
   programme="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 fi
-# generer comes from the preset bench's build, configured and built here when OUTILS does not
-# name its folder; a program in a CMake build folder is built first.
+# generer comes from the preset bench's build unless OUTILS names its folder.
 if [ -z "${OUTILS:-}" ] || [ $# -eq 0 ]; then
-  [ -f "$banc/CMakeCache.txt" ] || (cd "$racine" && cmake --preset bench >/dev/null)
-  cmake --build "$banc" --target facturation generer >/dev/null
+  construire_banc facturation generer
 fi
-if [ -f "$(dirname "$programme")/CMakeCache.txt" ]; then
-  cmake --build "$(dirname "$programme")" --target facturation >/dev/null
-fi
+construire_programme "$programme"
 generer="${OUTILS:-$banc/bench}/generer"
 for outil in "$programme" "$generer" /usr/bin/time; do
   [ -x "$outil" ] || { echo "verifier.sh: $outil is missing" >&2; exit 1; }

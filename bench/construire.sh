@@ -1,0 +1,27 @@
+# Sourced by the benchmark scripts, with racine set to the project's root: the builds they time.
+#
+#   construire_banc CIBLE...     the preset bench's build (build-bench/), configured if needed,
+#                                builds the targets
+#   construire_programme CHEMIN  a facturation in a CMake build folder is built first
+
+banc="$racine/build-bench"
+
+# The build's output is shown only when it fails.
+construire_ou_sortir() {
+  local journal
+  if ! journal=$("$@" 2>&1); then
+    echo "$journal" >&2
+    exit 1
+  fi
+}
+
+construire_banc() {
+  [ -f "$banc/CMakeCache.txt" ] || construire_ou_sortir cmake -S "$racine" --preset bench
+  construire_ou_sortir cmake --build "$banc" --target "$@"
+}
+
+construire_programme() {
+  if [ -f "$(dirname "$1")/CMakeCache.txt" ]; then
+    construire_ou_sortir cmake --build "$(dirname "$1")" --target facturation
+  fi
+}
