@@ -12,6 +12,8 @@ namespace {
 
 enum : int { optionVersion = 256, optionCsv };
 
+constexpr std::string_view courtes = "hcs";
+
 const option longues[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, optionVersion},
@@ -75,7 +77,7 @@ options::options(const std::vector<std::string>& arguments) {
     // line is read from its start; its own messages are off.
     optind = 0;
     opterr = 0;
-    for (int lue; (lue = getopt_long(argc, argv.data(), "hcs", longues, nullptr)) != -1;) {
+    for (int lue; (lue = getopt_long(argc, argv.data(), courtes.data(), longues, nullptr)) != -1;) {
         switch (lue) {
         case 'h':
             aide = true;
@@ -97,8 +99,7 @@ options::options(const std::vector<std::string>& arguments) {
             // optopt is the letter of an unknown short option. For a long option it is 0, or the
             // option's own value when it was given one, and getopt_long has stepped past its word.
             const bool longue = optopt == 0 || optopt >= optionVersion ||
-                                std::string_view("hcs").find(static_cast<char>(optopt)) !=
-                                    std::string_view::npos;
+                                courtes.find(static_cast<char>(optopt)) != std::string_view::npos;
             if (longue && optind > 0) {
                 probleme = problemeOptionLongue(argv[static_cast<std::size_t>(optind - 1)]);
             } else {

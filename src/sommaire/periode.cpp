@@ -1,10 +1,12 @@
 #include "sommaire/periode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iomanip>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -36,15 +38,29 @@ const char* const libellePeriode = "Periode";
 // The date's column fits the store's dates (8 characters) and widens for longer ones, so that the
 // other columns stay under their titles; the table then grows past 79 columns.
 constexpr std::size_t largeurDateOrdinaire = 8;
-constexpr std::size_t largeurSansDate = 71;
+
+// The columns after the date: invoices, articles, before discounts, discounts, TPS, TVQ, total.
+constexpr std::array<int, 7> largeurs = {9, 9, 13, 10, 9, 9, 10};
+// The rule spans the mark, the date and these columns.
+constexpr std::size_t largeurSansDate =
+    2 + static_cast<std::size_t>(std::accumulate(largeurs.begin(), largeurs.end(), 0));
+
+// A row of the table: the mark, the date left justified, the other columns right justified.
+void rangee(std::ostream& os, std::size_t largeurDate, bool marque, const std::string& date,
+            const std::array<std::string, largeurs.size()>& colonnes) {
+    os << (marque ? "* " : "  ") << std::left << std::setw(static_cast<int>(largeurDate)) << date
+       << std::right;
+    for (std::size_t i = 0; i < largeurs.size(); ++i) {
+        os << std::setw(largeurs[i]) << colonnes[i];
+    }
+    os << '\n';
+}
 
 void ligne(std::ostream& os, std::size_t largeurDate, const std::string& date, const chiffres& c,
            bool marque) {
-    os << (marque ? "* " : "  ") << std::left << std::setw(static_cast<int>(largeurDate)) << date
-       << std::right << std::setw(9) << c.nbFactures << std::setw(9) << c.nbArticles
-       << std::setw(13) << enDollars(c.avantRabais) << std::setw(10) << enDollars(c.rabais)
-       << std::setw(9) << enDollars(c.tps) << std::setw(9) << enDollars(c.tvq) << std::setw(10)
-       << enDollars(c.total) << '\n';
+    rangee(os, largeurDate, marque, date,
+           {std::to_string(c.nbFactures), std::to_string(c.nbArticles), enDollars(c.avantRabais),
+            enDollars(c.rabais), enDollars(c.tps), enDollars(c.tvq), enDollars(c.total)});
 }
 
 // A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
@@ -92,12 +108,10 @@ std::ostream& operator<<(std::ostream& os, const periode& p) {
         largeurDate = std::max(largeurDate, jour.date.size());
     }
     const std::string regle(largeurDate + largeurSansDate, '-');
-    os << "\n\n"
-       << "  " << std::left << std::setw(static_cast<int>(largeurDate)) << "Date" << std::right
-       << std::setw(9) << "Factures" << std::setw(9) << "Articles" << std::setw(13)
-       << "Avant rabais" << std::setw(10) << "Rabais" << std::setw(9) << "TPS" << std::setw(9)
-       << "TVQ" << std::setw(10) << "Total" << '\n'
-       << regle << '\n';
+    os << "\n\n";
+    rangee(os, largeurDate, false, "Date",
+           {"Factures", "Articles", "Avant rabais", "Rabais", "TPS", "TVQ", "Total"});
+    os << regle << '\n';
     for (const periode::journee& jour : p.jours) {
         ligne(os, largeurDate, jour.date, jour.figures, jour.probleme);
     }
@@ -110,13 +124,13 @@ std::ostream& operator<<(std::ostream& os, const periode& p) {
     if (p.total.nbFactures == 0) {
         os << "aucune vente pour la periode\n";
     } else {
-        const std::int64_t n = p.total.nbFactures;
-        os << std::setw(42) << "Clients membre :" << std::setw(12)
-           << pourcentage(p.total.membres, n) << " %\n"
-           << std::setw(42) << "Clients VIP :" << std::setw(12) << pourcentage(p.total.vip, n)
-           << " %\n"
-           << std::setw(42) << "Clients Non-membre :" << std::setw(12)
-           << pourcentage(p.total.nonMembres, n) << " %\n";
+        const auto part = [&](const char* libelle, std::int64_t clients) {
+            os << std::setw(42) << libelle << std::setw(12)
+               << pourcentage(clients, p.total.nbFactures) << " %\n";
+        };
+        part("Clients membre :", p.total.membres);
+        part("Clients VIP :", p.total.vip);
+        part("Clients Non-membre :", p.total.nonMembres);
     }
     return os;
 }
