@@ -4,7 +4,6 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>

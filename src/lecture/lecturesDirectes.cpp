@@ -43,6 +43,25 @@ bool preparer(std::istream& flux) {
     return true;
 }
 
+// The characters of a number converted as the standard extraction converts them; false, with
+// nombre unchanged, when it refuses them. std::from_chars rounds the same way; what it does not
+// take whole (a plus sign, an incomplete exponent, a value out of range) goes through the
+// standard extraction of the same characters, which refuses text left over and infinities.
+bool convertir(const std::string& texte, float& nombre) {
+    float valeur = 0;
+    const char* finTexte = texte.data() + texte.size();
+    const auto [arret, erreur] = std::from_chars(texte.data(), finTexte, valeur);
+    if (erreur != std::errc{} || arret != finTexte) {
+        std::istringstream seul(texte);
+        seul.imbue(std::locale::classic());
+        if (!(seul >> valeur)) {
+            return false;
+        }
+    }
+    nombre = valeur;
+    return true;
+}
+
 } // namespace
 
 namespace lecturesDirectes {
@@ -167,29 +186,8 @@ void lire(std::istream& flux, float& nombre) {
     if (mantisse && !exposant && nbChiffres <= chiffresExacts && texte[0] != '+') {
         const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
         nombre = texte[0] == '-' ? -valeur : valeur;
-        if (etat != std::ios::goodbit) {
-            flux.setstate(etat);
-        }
-        return;
-    }
-
-    // std::from_chars rounds as the standard conversion does. What it does not take whole (a
-    // plus sign, an incomplete exponent, a value out of range) goes through the standard
-    // extraction of the same characters, which refuses text left over and infinities.
-    const char* debut = texte.data();
-    const char* finTexte = debut + texte.size();
-    float valeur = 0;
-    const auto [arret, erreur] = std::from_chars(debut, finTexte, valeur);
-    if (erreur == std::errc{} && arret == finTexte) {
-        nombre = valeur;
-    } else {
-        std::istringstream seul(texte);
-        seul.imbue(std::locale::classic());
-        if (seul >> valeur) {
-            nombre = valeur;
-        } else {
-            etat |= std::ios::failbit;
-        }
+    } else if (!convertir(texte, nombre)) {
+        etat |= std::ios::failbit;
     }
     if (etat != std::ios::goodbit) {
         flux.setstate(etat);
