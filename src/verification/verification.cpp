@@ -46,7 +46,11 @@ std::string entreGuillemets(std::string_view mot, bool coupe) {
         }
         coupe = true;
     }
-    return "\"" + lisible(mot.substr(0, n)) + (coupe ? "...\"" : "\"");
+    // Appended in turn: GCC 12 warns wrongly (-Wrestrict) on "\"" + a string built in place.
+    std::string texte = "\"";
+    texte += lisible(mot.substr(0, n));
+    texte += coupe ? "...\"" : "\"";
+    return texte;
 }
 
 // Characters of a word: one per UTF-8 character when the word is UTF-8, one per byte otherwise
