@@ -1,6 +1,7 @@
 #include "facturation/impression.h"
 
 #include "commun/calcul.h"
+#include "commun/utf8.h"
 #include "facturation/article.h"
 #include "facturation/facture.h"
 
@@ -61,10 +62,11 @@ public:
         return *this;
     }
 
-    // t in a field of the given width: after the spaces when right justified, before them when
-    // left.
+    // t in a field of the given width, as many columns as it has characters: after the spaces
+    // when right justified, before them when left.
     ecriture& champ(std::string_view t, std::size_t largeur, bool aGauche) {
-        const std::size_t manque = t.size() < largeur ? largeur - t.size() : 0;
+        const std::size_t colonnes = utf8::colonnes(t);
+        const std::size_t manque = colonnes < largeur ? largeur - colonnes : 0;
         if (!aGauche) {
             blancs(manque);
         }

@@ -1,6 +1,7 @@
 #include "verification/verification.h"
 
 #include "commun/calcul.h"
+#include "commun/utf8.h"
 #include "facturation/article.h"
 #include "facturation/facture.h"
 #include "fichiersDuJour.h"
@@ -51,30 +52,6 @@ std::string entreGuillemets(std::string_view mot, bool coupe) {
     texte += lisible(mot.substr(0, n));
     texte += coupe ? "...\"" : "\"";
     return texte;
-}
-
-// Characters of a word: one per UTF-8 character when the word is UTF-8, one per byte otherwise
-// (Latin-1, which the console shows a byte at a time).
-std::size_t caracteres(std::string_view mot) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < mot.size(); ++n) {
-        const auto u = static_cast<unsigned char>(mot[i]);
-        const std::size_t longueur = u < 0x80                 ? 1
-                                     : u >= 0xC2 && u <= 0xDF ? 2
-                                     : u >= 0xE0 && u <= 0xEF ? 3
-                                     : u >= 0xF0 && u <= 0xF4 ? 4
-                                                              : 0;
-        if (longueur == 0 || i + longueur > mot.size()) {
-            return mot.size();
-        }
-        for (std::size_t k = 1; k < longueur; ++k) {
-            if ((static_cast<unsigned char>(mot[i + k]) & 0xC0) != 0x80) {
-                return mot.size();
-            }
-        }
-        i += longueur;
-    }
-    return n;
 }
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
@@ -457,7 +434,7 @@ void verification::apresArticle(facture&, const article& leArticle) {
         noter(l.prix, false, "prix " + citer(l.prix) + ": plus de deux decimales");
     }
     if (const std::size_t n =
-            l.description.motCoupe ? l.description.mot.size() : caracteres(l.description.mot);
+            l.description.motCoupe ? l.description.mot.size() : utf8::colonnes(l.description.mot);
         n > descriptionMaximale) {
         noter(l.description, false,
               "description " + citer(l.description) + " de " +

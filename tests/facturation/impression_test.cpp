@@ -86,6 +86,29 @@ const casLigne lignesArticle[] = {
     {"totalArrondiUneFois", categorieMembre, "1 Gomme 1 0.95 n",
      joindre({"    ", "1       ", "Gomme         ", "1", "     0.95", "$", "     0.95", "$",
               "      non", "       10", "%", "    0.85", "$"})},
+    // A description's field counts characters in a UTF-8 word: "theiere" with two accents is 7
+    // characters in 9 bytes, so 7 spaces follow it as they follow "Theiere".
+    {"descriptionUtf8", categorieNonMembre, "8 th\xc3\xa9i\xc3\xa8re 1 20.00 n",
+     joindre({"    ", "8       ", "th\xc3\xa9i\xc3\xa8re       ", "1", "    20.00", "$",
+              "    20.00", "$", "      non", "        0", "%", "   20.00", "$"})},
+    // 12 characters in 14 bytes: 2 spaces, where counting bytes ran it into its quantity.
+    {"descriptionUtf8Longue", categorieNonMembre, "9 cr\xc3\xa8me-glac\xc3\xa9" "e 3 2.00 n",
+     joindre({"    ", "9       ", "cr\xc3\xa8me-glac\xc3\xa9" "e  ", "3", "     2.00", "$",
+              "     6.00", "$", "      non", "        0", "%", "    6.00", "$"})},
+    // The same word in Windows-1252 counts its bytes, one a character: 7 spaces too.
+    {"descriptionHuitBits", categorieNonMembre, "8 th\xe9i\xe8re 1 20.00 n",
+     joindre({"    ", "8       ", "th\xe9i\xe8re       ", "1", "    20.00", "$", "    20.00", "$",
+              "      non", "        0", "%", "   20.00", "$"})},
+    // A UTF-8 word cut in the middle of its last character is not UTF-8: its 6 bytes count, as
+    // they always have.
+    {"descriptionUtf8Coupee", categorieNonMembre, "8 th\xc3\xa9i\xc3 1 20.00 n",
+     joindre({"    ", "8       ", "th\xc3\xa9i\xc3        ", "1", "    20.00", "$", "    20.00",
+              "$", "      non", "        0", "%", "   20.00", "$"})},
+    // Longer than its field in characters: written whole, the rest of the line pushed right.
+    {"descriptionUtf8TropLongue", categorieNonMembre,
+     "9 cr\xc3\xa8me-glac\xc3\xa9" "e-\xc3\xa0-l-\xc3\xa9rable 3 2.00 n",
+     joindre({"    ", "9       ", "cr\xc3\xa8me-glac\xc3\xa9" "e-\xc3\xa0-l-\xc3\xa9rable", "3",
+              "     2.00", "$", "     6.00", "$", "      non", "        0", "%", "    6.00", "$"})},
     // Read failed at the quantity: printed with the zeros it holds.
     {"lectureEchouee", categorieVip, "7 Gomme deux",
      joindre({"    ", "7       ", "Gomme         ", "0", "     0.00", "$", "     0.00", "$",
