@@ -5,6 +5,7 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -36,11 +37,16 @@ void etatFinal(std::ostream& os) {
 
 // One record's text, put together a line at a time and handed to the stream's buffer under a
 // single sentry, as a standard inserter does: the same characters as the stream's own insertions
-// in the classic locale, at the cost of a copy. Call fin once written.
+// in the classic locale. Where the buffer's put area has room for a line (the report's block
+// nearly always has), the text is written there in place and the buffer told at each flush how
+// far it went; elsewhere it is put together here and handed over in one piece. Call fin once
+// written.
 class ecriture {
 public:
     explicit ecriture(std::ostream& os)
-        : os(os), garde(os), sortie(os.rdbuf()), reussi(static_cast<bool>(garde)) {}
+        : os(os), garde(os), sortie(os.rdbuf()), reussi(static_cast<bool>(garde)) {
+        choisirZone();
+    }
     ecriture(const ecriture&) = delete;
     ecriture& operator=(const ecriture&) = delete;
 
@@ -48,6 +54,7 @@ public:
         if (t.size() > capacite) {
             vider();
             ecrire(t.data(), t.size());
+            choisirZone();
             return *this;
         }
         std::memcpy(place(t.size()), t.data(), t.size());
@@ -65,8 +72,16 @@ public:
     // t in a field of the given width, as many columns as it has characters: after the spaces
     // when right justified, before them when left.
     ecriture& champ(std::string_view t, std::size_t largeur, bool aGauche) {
-        const std::size_t colonnes = utf8::colonnes(t);
-        const std::size_t manque = colonnes < largeur ? largeur - colonnes : 0;
+        return champ(t, colonnes(t), largeur, aGauche);
+    }
+
+    // A text of the printout's own, all ASCII: as many columns as bytes.
+    ecriture& libelle(std::string_view t, std::size_t largeur, bool aGauche) {
+        return champ(t, t.size(), largeur, aGauche);
+    }
+
+    ecriture& champ(std::string_view t, std::size_t occupees, std::size_t largeur, bool aGauche) {
+        const std::size_t manque = occupees < largeur ? largeur - occupees : 0;
         if (!aGauche) {
             blancs(manque);
         }
@@ -79,13 +94,7 @@ public:
 
     ecriture& entier(std::int64_t valeur, std::size_t largeur = 0, bool aGauche = false) {
         chiffres nombre;
-        const std::uint64_t grandeur =
-            valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
-        char* debut = avant(nombre.fin(), grandeur);
-        if (valeur < 0) {
-            *--debut = '-';
-        }
-        return nombreDans(nombre, debut, largeur, aGauche);
+        return nombreDans(nombre, chiffresEntier(nombre, valeur), largeur, aGauche);
     }
 
     // An amount: its value widened to double, fixed-point, two decimals, right justified.
@@ -93,20 +102,45 @@ public:
         // Whole cents give the two decimals that the stream would write, much faster than
         // std::to_chars with a precision.
         const double centimes = enCentimes(valeur);
-        if (!std::isfinite(valeur) || std::fabs(centimes) >= 1e15) {
+        if (!enCentimesOrdinaires(centimes)) {
             return champ(montantLong(valeur), largeur, false);
         }
         chiffres nombre;
-        const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
-        char* debut = nombre.fin() - 3;
-        debut[0] = '.';
-        debut[1] = static_cast<char>('0' + c / 10 % 10);
-        debut[2] = static_cast<char>('0' + c % 10);
-        debut = avant(debut, c / 100);
-        if (std::signbit(valeur)) {
-            *--debut = '-';
+        return nombreDans(nombre, chiffresMontant(nombre, centimes, std::signbit(valeur)), largeur,
+                          false);
+    }
+
+    // An article line, its fields written one after the other through a pointer into room
+    // reserved for the whole line; a line with a long description or an unusual amount goes
+    // field by field.
+    ecriture& ligne(const article& a) {
+        const double prix = enCentimes(a.prix);
+        const double sousTotal = enCentimes(a.sousTotal);
+        const double total = enCentimes(a.total);
+        if (a.description.size() > descriptionCourte || !enCentimesOrdinaires(prix) ||
+            !enCentimesOrdinaires(sousTotal) || !enCentimesOrdinaires(total)) {
+            return ligneChampParChamp(a);
         }
-        return nombreDans(nombre, debut, largeur, false);
+        static_assert(ligneMaximum <= capacite);
+        char* p = place(ligneMaximum);
+        chiffres nombre;
+        std::memcpy(p, "    ", 4);
+        p = poserNombre(p + 4, chiffresEntier(nombre, a.numero), nombre, 8, true);
+        p = poserTexte(p, a.description, colonnes(a.description), 14, true);
+        p = poserNombre(p, chiffresEntier(nombre, a.quantite), nombre, 0, false);
+        p = poserNombre(p, chiffresMontant(nombre, prix, std::signbit(a.prix)), nombre, 9, false);
+        *p++ = '$';
+        p = poserNombre(p, chiffresMontant(nombre, sousTotal, std::signbit(a.sousTotal)), nombre, 9,
+                        false);
+        *p++ = '$';
+        p = poserTexte(p, a.selection == 's' ? "oui" : "non", 3, 9, false);
+        p = poserNombre(p, chiffresEntier(nombre, tronquer(double{a.tauxRabais} * 100.0)), nombre, 9,
+                        false);
+        *p++ = '%';
+        p = poserNombre(p, chiffresMontant(nombre, total, std::signbit(a.total)), nombre, 8, false);
+        *p++ = '$';
+        taille = static_cast<std::size_t>(p - zone);
+        return finDeLigne();
     }
 
     // An end of line with flush.
@@ -114,6 +148,8 @@ public:
         mot("\n");
         vider();
         reussi = reussi && sortie->pubsync() != -1;
+        // A flush may start the put area again.
+        choisirZone();
         return *this;
     }
 
@@ -126,6 +162,22 @@ public:
     }
 
 private:
+    // The columns of a word of the file: its bytes while they are ASCII, which nearly every word
+    // is, tested eight at a time; utf8::colonnes otherwise.
+    static std::size_t colonnes(std::string_view t) {
+        std::size_t i = 0;
+        std::uint64_t hauts = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            std::uint64_t huit = 0;
+            std::memcpy(&huit, t.data() + i, 8);
+            hauts |= huit;
+        }
+        for (; i < t.size(); ++i) {
+            hauts |= static_cast<unsigned char>(t[i]);
+        }
+        return (hauts & 0x8080808080808080ULL) == 0 ? t.size() : utf8::colonnes(t);
+    }
+
     // A number's characters, written backward to end at fin(): at most largeurNombre of them
     // (an integer of 64 bits or an amount below 10^13 with its sign), followed by room that a
     // copy of fixed size may read.
@@ -137,16 +189,24 @@ private:
     // The widest field that a number is given.
     static constexpr std::size_t largeurChamp = 16;
 
-    // The number from debut to nombre.fin() in a field: copies of fixed size, of the field's
-    // spaces and of the number's whole buffer, cost far less than copies of the exact sizes; what
-    // they write beyond the field is overwritten by the text that follows.
     ecriture& nombreDans(chiffres& nombre, const char* debut, std::size_t largeur, bool aGauche) {
-        static constexpr char espaces[largeurChamp + 1] = "                ";
-        const auto n = static_cast<std::size_t>(nombre.fin() - debut);
         if (largeur > largeurChamp) {
-            return champ(std::string_view(debut, n), largeur, aGauche);
+            const auto n = static_cast<std::size_t>(nombre.fin() - debut);
+            return libelle(std::string_view(debut, n), largeur, aGauche);
         }
         char* const p = place(largeurChamp + largeurNombre);
+        taille = static_cast<std::size_t>(poserNombre(p, debut, nombre, largeur, aGauche) - zone);
+        return *this;
+    }
+
+    // The number from debut to nombre.fin() in a field at p, largeur at most largeurChamp, with
+    // largeurChamp + largeurNombre bytes of room: copies of fixed size, of the field's spaces and
+    // of the number's whole buffer, cost far less than copies of the exact sizes; what they write
+    // beyond the field is overwritten by the text that follows. Returns the field's end.
+    static char* poserNombre(char* p, const char* debut, chiffres& nombre, std::size_t largeur,
+                             bool aGauche) {
+        static constexpr char espaces[largeurChamp + 1] = "                ";
+        const auto n = static_cast<std::size_t>(nombre.fin() - debut);
         const std::size_t manque = n < largeur ? largeur - n : 0;
         if (aGauche) {
             std::memcpy(p, debut, largeurNombre);
@@ -155,9 +215,78 @@ private:
             std::memcpy(p, espaces, largeurChamp);
             std::memcpy(p + manque, debut, largeurNombre);
         }
-        taille += n + manque;
-        return *this;
+        return p + n + manque;
     }
+
+    // t, of that many columns, in a field at p with room for both; returns the field's end.
+    static char* poserTexte(char* p, std::string_view t, std::size_t occupees, std::size_t largeur,
+                            bool aGauche) {
+        const std::size_t manque = occupees < largeur ? largeur - occupees : 0;
+        if (!aGauche) {
+            std::memset(p, ' ', manque);
+            p += manque;
+        }
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        if (aGauche) {
+            std::memset(p, ' ', manque);
+            p += manque;
+        }
+        return p;
+    }
+
+    // The digits of an integer, its sign in front, ending at nombre.fin(); returns their start.
+    static const char* chiffresEntier(chiffres& nombre, std::int64_t valeur) {
+        const std::uint64_t grandeur =
+            valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
+        char* debut = avant(nombre.fin(), grandeur);
+        if (valeur < 0) {
+            *--debut = '-';
+        }
+        return debut;
+    }
+
+    // Whole cents that chiffresMontant writes: false for NaN, infinities and amounts of 10^13 and
+    // more.
+    static bool enCentimesOrdinaires(double centimes) { return std::fabs(centimes) < 1e15; }
+
+    // An amount's digits from its whole cents, two decimals, its sign in front when negatif.
+    static const char* chiffresMontant(chiffres& nombre, double centimes, bool negatif) {
+        const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
+        char* debut = nombre.fin() - 3;
+        debut[0] = '.';
+        debut[1] = static_cast<char>('0' + c / 10 % 10);
+        debut[2] = static_cast<char>('0' + c % 10);
+        debut = avant(debut, c / 100);
+        if (negatif) {
+            *--debut = '-';
+        }
+        return debut;
+    }
+
+    ecriture& ligneChampParChamp(const article& a) {
+        return mot("    ")
+            .entier(a.numero, 8, true)
+            .champ(a.description, 14, true)
+            .entier(a.quantite)
+            .montant(a.prix, 9)
+            .mot("$")
+            .montant(a.sousTotal, 9)
+            .mot("$")
+            .libelle(a.selection == 's' ? "oui" : "non", 9, false)
+            .entier(tronquer(double{a.tauxRabais} * 100.0), 9)
+            .mot("%")
+            .montant(a.total, 8)
+            .mot("$")
+            .finDeLigne();
+    }
+
+    // The longest description that an article line takes in one piece, and the room that line
+    // needs: its text (at most 24 bytes a number, 4 + 64 + 9 and four signs of the rest) and
+    // what the last fixed copy may write past it.
+    static constexpr std::size_t descriptionCourte = 64;
+    static constexpr std::size_t ligneMaximum =
+        6 * largeurNombre + 4 + descriptionCourte + 9 + 4 + largeurChamp + largeurNombre;
 
     // An amount that the cents cannot give: NaN, infinities and values of 10^13 and more.
     static std::string montantLong(float valeur) {
@@ -186,18 +315,48 @@ private:
         reussi = reussi && sortie->sputn(texte, longueur) == longueur;
     }
 
+    // The text so far handed over; the zone chosen again.
     void vider() {
-        ecrire(tampon, taille);
+        if (zone != tampon) {
+            (sortie->*acces::avancer)(static_cast<int>(taille));
+        } else {
+            ecrire(tampon, taille);
+        }
         taille = 0;
+        choisirZone();
+    }
+
+    // The put area when it has room for a line and nothing has failed, this object's own buffer
+    // otherwise.
+    void choisirZone() {
+        char* const debut = (sortie->*acces::debutLibre)();
+        const auto libre = static_cast<std::size_t>((sortie->*acces::finLibre)() - debut);
+        if (reussi && debut != nullptr && libre >= capacite) {
+            zone = debut;
+            limite = std::min(libre, zoneMaximum);
+        } else {
+            zone = tampon;
+            limite = capacite;
+        }
     }
 
     // Room for n more bytes (n at most capacite), the text so far handed over first if need be.
     char* place(std::size_t n) {
-        if (n > capacite - taille) {
+        if (n > limite - taille) {
             vider();
         }
-        return tampon + taille;
+        return zone + taille;
     }
+
+    // Pointers to the stream buffer's protected members, formed in a class derived from it,
+    // reach the put area of any stream buffer.
+    struct acces : std::streambuf {
+        static constexpr auto debutLibre = &acces::pptr;
+        static constexpr auto finLibre = &acces::epptr;
+        static constexpr auto avancer = &acces::pbump;
+    };
+    // What one move of the put area's position may cover (pbump takes an int).
+    static constexpr std::size_t zoneMaximum = std::size_t{1} << 20;
 
     // The decimal digits of v written backward so that they end at fin; returns their start.
     static char* avant(char* fin, std::uint64_t v) {
@@ -240,25 +399,13 @@ private:
     std::streambuf* const sortie;
     bool reussi;
     char tampon[capacite];
+    // Where the text goes (the put area or tampon), the room there, and the bytes written.
+    char* zone = tampon;
+    std::size_t limite = capacite;
     std::size_t taille = 0;
 };
 
-void imprimerLigne(ecriture& e, const article& a) {
-    e.mot("    ")
-        .entier(a.numero, 8, true)
-        .champ(a.description, 14, true)
-        .entier(a.quantite)
-        .montant(a.prix, 9)
-        .mot("$")
-        .montant(a.sousTotal, 9)
-        .mot("$")
-        .champ(a.selection == 's' ? "oui" : "non", 9, false)
-        .entier(tronquer(double{a.tauxRabais} * 100.0), 9)
-        .mot("%")
-        .montant(a.total, 8)
-        .mot("$")
-        .finDeLigne();
-}
+void imprimerLigne(ecriture& e, const article& a) { e.ligne(a); }
 
 } // namespace
 
@@ -273,8 +420,8 @@ std::ostream& operator<<(std::ostream& os, const article& a) {
 std::ostream& operator<<(std::ostream& os, const facture& f) {
     etatFinal(os);
     ecriture e(os);
-    e.champ("Magasin chez Bonprix", 70, true).champ("No : ", 8, false).entier(f.numero).finDeLigne();
-    e.champ("4120 blv. Berthier", 69, true).champ(f.date, 9, false).finDeLigne();
+    e.libelle("Magasin chez Bonprix", 70, true).libelle("No : ", 8, false).entier(f.numero).finDeLigne();
+    e.libelle("4120 blv. Berthier", 69, true).champ(f.date, 9, false).finDeLigne();
     e.mot("Valbrisant, Qc\n"
           "(555) 555-0134\n"
           "-------------------------------------------------------------------------------\n"
@@ -290,17 +437,17 @@ std::ostream& operator<<(std::ostream& os, const facture& f) {
         imprimerLigne(e, a);
     }
     e.finDeLigne();
-    e.champ("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
-    e.champ("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
-    e.champ("tvq : ", 59, false).montant(f.tvq, 15).mot("$\n");
-    e.champ("total : ", 59, false).montant(f.total, 15).mot("$\n\n");
+    e.libelle("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
+    e.libelle("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
+    e.libelle("tvq : ", 59, false).montant(f.tvq, 15).mot("$\n");
+    e.libelle("total : ", 59, false).montant(f.total, 15).mot("$\n\n");
     e.mot(" Nb. d'article sur la facture : ")
         .entier(f.nbArticles, 4)
         .mot("   Aujourd'hui, vous avez epargne ")
         .montant(f.epargne, 8)
         .mot("$\n")
         .mot(regle);
-    e.champ("Merci d'avoir magasine chez Bonprix\n", 57, false).mot(regle).mot("\f");
+    e.libelle("Merci d'avoir magasine chez Bonprix\n", 57, false).mot(regle).mot("\f");
     e.fin();
     return os;
 }
