@@ -264,6 +264,66 @@ private:
         return debut;
     }
 
+public:
+    // The invoice's totals, up to the rule under them: written through a pointer into room
+    // reserved for all of them, as an article line is, unless an amount is unusual.
+    ecriture& totaux(const facture& f) {
+        const float montants[] = {f.sousTotal, f.tps, f.tvq, f.total, f.epargne};
+        double centimes[std::size(montants)];
+        bool ordinaires = true;
+        for (std::size_t i = 0; i < std::size(montants); ++i) {
+            centimes[i] = enCentimes(montants[i]);
+            ordinaires = ordinaires && enCentimesOrdinaires(centimes[i]);
+        }
+        if (!ordinaires) {
+            return totauxChampParChamp(f);
+        }
+        static constexpr std::string_view libelles[] = {"sous-total : ", "tps : ", "tvq : ",
+                                                        "total : "};
+        static_assert(totauxMaximum <= capacite);
+        char* p = place(totauxMaximum);
+        chiffres nombre;
+        for (std::size_t i = 0; i < std::size(libelles); ++i) {
+            p = poserTexte(p, libelles[i], libelles[i].size(), 59, false);
+            p = poserNombre(p, chiffresMontant(nombre, centimes[i], std::signbit(montants[i])),
+                            nombre, 15, false);
+            std::memcpy(p, "$\n", 2);
+            p += 2;
+        }
+        p = poserTexte(p, nbArticles, nbArticles.size(), 0, false);
+        p = poserNombre(p, chiffresEntier(nombre, f.nbArticles), nombre, 4, false);
+        p = poserTexte(p, epargne, epargne.size(), 0, false);
+        p = poserNombre(p, chiffresMontant(nombre, centimes[4], std::signbit(f.epargne)), nombre, 8,
+                        false);
+        std::memcpy(p, "$\n", 2);
+        p = poserTexte(p + 2, regle, regle.size(), 0, false);
+        taille = static_cast<std::size_t>(p - zone);
+        return *this;
+    }
+
+private:
+    ecriture& totauxChampParChamp(const facture& f) {
+        libelle("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
+        libelle("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
+        libelle("tvq : ", 59, false).montant(f.tvq, 15).mot("$\n");
+        libelle("total : ", 59, false).montant(f.total, 15).mot("$\n\n");
+        return mot(" Nb. d'article sur la facture : ")
+            .entier(f.nbArticles, 4)
+            .mot("   Aujourd'hui, vous avez epargne ")
+            .montant(f.epargne, 8)
+            .mot("$\n")
+            .mot(regle);
+    }
+
+    // The line of the count and the savings, after a blank line.
+    static constexpr std::string_view nbArticles = "\n Nb. d'article sur la facture : ";
+    static constexpr std::string_view epargne = "   Aujourd'hui, vous avez epargne ";
+    // The room the totals need: four lines of 59 + 24 + 2, the line of the count and the
+    // savings, the rule, and what the last fixed copy may write past the text.
+    static constexpr std::size_t totauxMaximum =
+        4 * (59 + largeurNombre + 2) + nbArticles.size() + largeurNombre + epargne.size() +
+        largeurNombre + 2 + regle.size() + largeurChamp + largeurNombre;
+
     ecriture& ligneChampParChamp(const article& a) {
         return mot("    ")
             .entier(a.numero, 8, true)
@@ -437,16 +497,7 @@ std::ostream& operator<<(std::ostream& os, const facture& f) {
         imprimerLigne(e, a);
     }
     e.finDeLigne();
-    e.libelle("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
-    e.libelle("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
-    e.libelle("tvq : ", 59, false).montant(f.tvq, 15).mot("$\n");
-    e.libelle("total : ", 59, false).montant(f.total, 15).mot("$\n\n");
-    e.mot(" Nb. d'article sur la facture : ")
-        .entier(f.nbArticles, 4)
-        .mot("   Aujourd'hui, vous avez epargne ")
-        .montant(f.epargne, 8)
-        .mot("$\n")
-        .mot(regle);
+    e.totaux(f);
     e.libelle("Merci d'avoir magasine chez Bonprix\n", 57, false).mot(regle).mot("\f");
     e.fin();
     return os;

@@ -91,23 +91,9 @@ private:
     const char* e = nullptr;
 };
 
-// What the standard sentry does before an extraction: skips whitespace; false, with the failure
-// set on the stream, when nothing can be read.
-bool preparer(std::istream& flux, curseur& lu) {
-    if (!flux.good()) {
-        flux.setstate(std::ios::failbit);
-        return false;
-    }
+// What preparer does once the get area holds no more whitespace to skip.
+bool preparerAuBord(std::istream& flux, curseur& lu) {
     for (;;) {
-        const char* q = lu.debut();
-        while (q != lu.limite() && blanc(traits::to_int_type(*q))) {
-            ++q;
-        }
-        lu.sauter(static_cast<std::size_t>(q - lu.debut()));
-        // Nearly always the field follows its whitespace in the get area.
-        if (q != lu.limite()) {
-            return true;
-        }
         const int c = lu.regarder();
         if (c == fin) {
             flux.setstate(std::ios::eofbit | std::ios::failbit);
@@ -117,7 +103,28 @@ bool preparer(std::istream& flux, curseur& lu) {
             return true;
         }
         lu.avancer();
+        const char* q = lu.debut();
+        while (q != lu.limite() && blanc(traits::to_int_type(*q))) {
+            ++q;
+        }
+        lu.sauter(static_cast<std::size_t>(q - lu.debut()));
     }
+}
+
+// What the standard sentry does before an extraction: skips whitespace; false, with the failure
+// set on the stream, when nothing can be read. Small enough to be inlined in every read: nearly
+// always the field follows its whitespace in the get area.
+inline bool preparer(std::istream& flux, curseur& lu) {
+    if (!flux.good()) {
+        flux.setstate(std::ios::failbit);
+        return false;
+    }
+    const char* q = lu.debut();
+    while (q != lu.limite() && blanc(traits::to_int_type(*q))) {
+        ++q;
+    }
+    lu.sauter(static_cast<std::size_t>(q - lu.debut()));
+    return q != lu.limite() || preparerAuBord(flux, lu);
 }
 
 // A number's characters as the reader gathers them: on the stack, in a string past that.
