@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <streambuf>
@@ -55,6 +56,7 @@ public:
         if (p != e) {
             ++p;
         } else {
+            rendre();
             tampon.sbumpc();
             charger();
         }
@@ -73,9 +75,14 @@ private:
         static constexpr auto deplacer = &acces::gbump;
     };
 
+    // gbump takes an int: of a get area larger than that (no file buffer's), the start only.
     void charger() {
         debutZone = p = (tampon.*acces::lireDebut)();
         e = (tampon.*acces::lireFin)();
+        constexpr std::ptrdiff_t tailleMaximum = std::numeric_limits<int>::max();
+        if (e - p > tailleMaximum) {
+            e = p + tailleMaximum;
+        }
     }
 
     void rendre() {
