@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -159,7 +160,9 @@ void comparer(const std::string& contenu, const std::string& lectures, bool effa
     const std::string nom = vente.nom();
     Lecteur direct;
     Reference standard;
-    UnParUn sansZone(contenu);
+    // The characters as a file stream gives them (on Windows, without the CR of each CRLF).
+    std::ifstream texte(nom);
+    UnParUn sansZone(std::string(std::istreambuf_iterator<char>(texte), {}));
 
     const bool ouvert = direct.entree.ouvrir(nom);
     ASSERT_EQ(standard.ouvrir(nom), ouvert);
