@@ -110,7 +110,8 @@ if [ -z "$exe" ]; then
   exit 0
 fi
 # The installer, as a store's administrator would run it, silently: to a folder of the test's
-# choosing (a space in its name), twice, then uninstalled. A prefix of its own, whose user's
+# choosing (a space in its name), twice (the second time adding the program's folder to the
+# PATH), then uninstalled. A prefix of its own, whose user's
 # Documents (a link to HOME in a new prefix) is a scratch folder, never the caller's home; no
 # menu entries made for the Linux desktop.
 echo "== $exe: silent installation under Wine"
@@ -124,10 +125,20 @@ programme_windows="Z:${programme//\//\\}"
 # quote it for its space. In words, it is joined back with single spaces as typed.
 read -ra dossier_choisi <<<"/D=$programme_windows"
 installer() {
-  "${vin[@]}" wine "$exe" /S "${dossier_choisi[@]}"
+  "${vin[@]}" wine "$exe" /S "$@" "${dossier_choisi[@]}"
   "${vin[@]}" wineserver -w
 }
+chemin() {
+  "${vin[@]}" wine reg query 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' \
+    /v Path | tr -d '\r' | sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+}
+"${vin[@]}" wineboot --init
+chemin_avant="$(chemin)"
 installer
+if [ -z "$chemin_avant" ] || [ "$(chemin)" != "$chemin_avant" ]; then
+  echo "failed: the PATH changed without the option (\"$chemin_avant\" before)" >&2
+  exit 1
+fi
 for f in facturation.exe guide.txt LICENSE.txt vente06-03-12.txt Desinstaller.exe; do
   if [ ! -f "$programme/$f" ]; then
     echo "failed: the installer did not put $f in the chosen folder" >&2
@@ -173,15 +184,23 @@ fi
 # The installed program, started in the working folder as its shortcut starts it.
 essayer "$ventes" "$travail/attendu-crlf.txt" "${vin[@]}" wine "$programme/facturation.exe"
 echo "== $exe: installed program wrote the example's invoice file in Documents\\Facturation;" \
-  "installed again over a changed sales file"
+  "installed again over a changed sales file, with the PATH option"
 printf 'changement du magasin\r\n' >>"$ventes/vente06-03-12.txt"
 cp -p "$ventes/vente06-03-12.txt" "$travail/vente-changee.txt"
-installer
-if ! cmp "$travail/vente-changee.txt" "$ventes/vente06-03-12.txt" ||
-  ! cmp "$travail/attendu-crlf.txt" "$ventes/Facture06-03-12.txt"; then
-  echo "failed: installing again changed the working folder's files" >&2
+# The working folder's files as the store left them: its changed sales file, its invoice file.
+dossier_intact() {
+  if ! cmp "$travail/vente-changee.txt" "$ventes/vente06-03-12.txt" ||
+    ! cmp "$travail/attendu-crlf.txt" "$ventes/Facture06-03-12.txt"; then
+    echo "failed: $1 changed or removed the working folder's files" >&2
+    exit 1
+  fi
+}
+installer /CHEMIN
+if [ "$(chemin)" != "$chemin_avant;$programme_windows" ]; then
+  echo "failed: /CHEMIN did not add the program's folder to the PATH: $(chemin)" >&2
   exit 1
 fi
+dossier_intact "installing again"
 echo "== $exe: silent uninstallation"
 "${vin[@]}" wine "$programme/Desinstaller.exe" /S
 "${vin[@]}" wineserver -w
@@ -193,9 +212,9 @@ if "${vin[@]}" wine reg query "$cle" >/dev/null 2>&1; then
   echo "failed: the uninstaller left its entry in the installed programs" >&2
   exit 1
 fi
-if ! cmp "$travail/vente-changee.txt" "$ventes/vente06-03-12.txt" ||
-  ! cmp "$travail/attendu-crlf.txt" "$ventes/Facture06-03-12.txt"; then
-  echo "failed: the uninstaller changed or removed the working folder's files" >&2
+if [ "$(chemin)" != "$chemin_avant" ]; then
+  echo "failed: the uninstaller did not give the PATH back as it was: $(chemin)" >&2
   exit 1
 fi
+dossier_intact "the uninstaller"
 echo "== $exe: installed, installed again and uninstalled; the working folder kept its files"

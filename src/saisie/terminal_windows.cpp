@@ -25,11 +25,12 @@ HANDLE console(DWORD quelle = STD_INPUT_HANDLE) {
 }
 
 // The console's output code page before the program set it, 0 while it has not. The console
-// outlives the program (the window it was started from keeps it), so the program gives it back.
+// outlives the program (the window it was started from keeps it), so the program gives it back,
+// as many times as an end is announced.
 std::atomic<UINT> pageAvant{0};
 
 void rendrePageDeCode() {
-    if (const UINT page = pageAvant.exchange(0)) {
+    if (const UINT page = pageAvant.load()) {
         SetConsoleOutputCP(page);
     }
 }
