@@ -202,8 +202,11 @@ if [ "$(chemin)" != "$chemin_avant;$programme_windows" ]; then
 fi
 dossier_intact "installing again"
 echo "== $exe: silent uninstallation"
-"${vin[@]}" wine "$programme/Desinstaller.exe" /S
-"${vin[@]}" wineserver -w
+desinstaller() {
+  "${vin[@]}" wine "$programme/Desinstaller.exe" /S
+  "${vin[@]}" wineserver -w
+}
+desinstaller
 if [ -e "$programme" ] || [ -e "$menu" ]; then
   echo "failed: the uninstaller left the program's folder or the Start menu's folder" >&2
   exit 1
@@ -217,4 +220,13 @@ if [ "$(chemin)" != "$chemin_avant" ]; then
   exit 1
 fi
 dossier_intact "the uninstaller"
-echo "== $exe: installed, installed again and uninstalled; the working folder kept its files"
+# A working folder that holds the store's own days, not the example's, gets no example either.
+mv "$ventes/vente06-03-12.txt" "$ventes/vente07-03-12.txt"
+installer
+if [ -e "$ventes/vente06-03-12.txt" ]; then
+  echo "failed: the installer put the example day beside the store's sales file" >&2
+  exit 1
+fi
+desinstaller
+echo "== $exe: installed, installed again and uninstalled; the working folder kept its files" \
+  "and got the example day only while it had no sales file"
