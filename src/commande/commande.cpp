@@ -123,7 +123,7 @@ int commande(const std::vector<std::string>& arguments) {
     case options::demande::verifier:
         return verifierFichiers(o.operandes);
     case options::demande::dates:
-        return executerDates(datesDemandees(o.operandes)) ? reussite : probleme;
+        return executerDates(datesDemandees(o.operandes), o.pdf) ? reussite : probleme;
     case options::demande::sommaire:
         return executerSommaire(datesDemandees(o.operandes), o.csv) ? reussite : probleme;
     case options::demande::erreur:
