@@ -89,7 +89,8 @@ void documentPdf::terminer() {
     ecrire("<< /Type /Pages /MediaBox [0 0 612 792] /Resources << /Font << /F1 " +
            reference(police) + " >> >>\n/Count " + std::to_string(pages) + "\n/Kids [");
     for (std::size_t k = 0; k < pages; ++k) {
-        ecrire((k % 10 == 0 ? "\n" : " ") + reference(premierePage + 2 * k));
+        ecrire(k % 10 == 0 ? "\n" : " ");
+        ecrire(reference(premierePage + 2 * k));
     }
     ecrire("\n]\n>>\nendobj\n");
 
