@@ -7,14 +7,23 @@
 #include "pdf/winAnsi.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 bool ecrireFacturePdf(const std::string& date) {
+    // An invoice file that is a device or a named pipe was written directly and cannot be read
+    // back (a pipe would wait for a writer forever).
+    const std::string nomTexte = nomFichierFactures(date);
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(nomTexte, erreur)) {
+        return false;
+    }
     // Binary, so that the Windows program's CRLF reach the page cutter, which takes them as line
     // ends, and a byte 1A is not taken for the end of the file.
-    std::ifstream texte(nomFichierFactures(date), std::ios::binary);
+    std::ifstream texte(nomTexte, std::ios::binary);
     if (!texte) {
         return false;
     }

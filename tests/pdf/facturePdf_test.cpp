@@ -12,6 +12,10 @@
 #include <iterator>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,6 +61,16 @@ TEST_F(FacturePdf, SansFichierDeFacturesLAncienGarde) {
     EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
     EXPECT_EQ(lireOctets("Facture06-03-12.pdf"), ancienPdf);
 }
+
+#ifndef _WIN32
+// The report writes into a named pipe as into any file; reading it back would wait forever.
+TEST_F(FacturePdf, FichierDeFacturesTubeNommeSansAttente) {
+    ASSERT_EQ(::mkfifo("Facture06-03-12.txt", 0600), 0);
+    ecrire("Facture06-03-12.pdf", ancienPdf);
+    EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
+    EXPECT_EQ(lireOctets("Facture06-03-12.pdf"), ancienPdf);
+}
+#endif
 
 TEST_F(FacturePdf, DossierAuNomDuPdfGarde) {
     ecrire("Facture06-03-12.txt", "Sommaire\n");
