@@ -49,6 +49,9 @@ TEST(FichierEntier, NomTemporaireTientDansLeDossier) {
 
 // The longest name a folder takes is written and put in place; nothing else is left.
 TEST(FichierEntier, NomLePlusLongEcrit) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a path past 260 characters, which the narrow Windows calls do not take";
+#endif
     const dossierTemporaire dossier;
     const fs::path nom = dossier.nom() / std::string(255, 'f');
     fichierEntier f(nom.string());
