@@ -1,6 +1,7 @@
 #include "commande/sortieStandard.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -32,9 +33,20 @@ std::string raison(int erreur) {
 
 } // namespace
 
-sortieSurveillee::sortieSurveillee() : sortie(std::cout.rdbuf(this)) {}
+// A reader that went away (a pipe closed) is a failed write like any other, told and the invoice
+// files still written, rather than a SIGPIPE that would stop the run half-way.
+sortieSurveillee::sortieSurveillee() : sortie(std::cout.rdbuf(this)) {
+#ifdef SIGPIPE
+    tubeFerme = std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
 
-sortieSurveillee::~sortieSurveillee() { std::cout.rdbuf(sortie); }
+sortieSurveillee::~sortieSurveillee() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, tubeFerme);
+#endif
+    std::cout.rdbuf(sortie);
+}
 
 // errno is read right after the failed call, before anything else can change it.
 void sortieSurveillee::noterEchec() {

@@ -4,9 +4,9 @@
 
 // Standard output watched for the runs of the command line, whose output a script keeps
 // ("facturation DATE >> jour.log"): a write that fails, the last flush included, is told once on
-// standard error with its reason and makes the exit status 1. While it lives, std::cout writes
-// through it to what it wrote to before, unbuffered as before. The dialogue does not use it: its
-// console is a screen.
+// standard error with its reason and makes the exit status 1; a pipe whose reader went away too.
+// While it lives, std::cout writes through it to what it wrote to before, unbuffered as before. The
+// dialogue does not use it: its console is a screen.
 class sortieSurveillee : private std::streambuf {
 public:
     sortieSurveillee();
@@ -28,4 +28,6 @@ private:
     std::streambuf* const sortie;
     // The error number of the first write that failed; 0 while none has.
     int echec = 0;
+    // What SIGPIPE did before.
+    void (*tubeFerme)(int) = nullptr;
 };

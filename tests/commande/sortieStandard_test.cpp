@@ -65,6 +65,22 @@ TEST_P(SortiePleine, EchecDitUneFoisStatut1) {
 INSTANTIATE_TEST_SUITE_P(Modes, SortiePleine, ::testing::ValuesIn(modes),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// A pipe whose reader has gone: the report is written all the same, and the failure told.
+TEST(SortieSurveillee, TubeFermeDitStatut1FactureEcrite) {
+    const dossierTemporaire leDossier;
+    const fs::path& dossier = leDossier.nom();
+    fs::copy_file(exemples + "/vente06-03-12.txt", dossier / "vente06-03-12.txt");
+    const std::string commande = "cd '" + dossier.string() +
+                                 "' && { sleep 0.3; '" FACTURATION_PROGRAMME
+                                 "' 06-03-12 2>erreurs.txt; echo $? >statut.txt; } | :";
+    std::system(commande.c_str());
+    EXPECT_EQ(lire(dossier / "statut.txt"), "1\n");
+    EXPECT_EQ(lire(dossier / "erreurs.txt"),
+              "facturation: erreur d'ecriture sur la sortie standard: le tube est ferme\n");
+    EXPECT_EQ(lire(dossier / "Facture06-03-12.txt"),
+              lire(std::string(FACTURATION_CAS) + "/exemple/attendu/Facture06-03-12.txt"));
+}
+
 // The same runs on a writable standard output end as before: the watch adds nothing.
 TEST(SortieSurveillee, SortieEcriteStatutInchange) {
     const dossierTemporaire leDossier;
