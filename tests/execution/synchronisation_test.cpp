@@ -60,16 +60,17 @@ TEST(Synchronisation, FichierAvantLeRenommageDossierApres) {
     fs::copy_file(exemple, dossier / "vente06-03-12.txt");
     fs::copy_file(exemple, dossier / "vente07-03-12.txt");
     std::ofstream(dossier / "Facture06-03-12.txt") << "veille\n";
+    const std::string appels = "openat,fsync,rename,renameat,renameat2";
+    // LeakSanitizer (the sanitize preset) cannot run under a tracer, and would fail the run.
     ASSERT_EQ(executer("cd '" + dossier.string() +
-                       "' && strace -f -qq -e trace=openat,fsync,rename,renameat,renameat2 "
-                       "-o trace.txt '" FACTURATION_PROGRAMME
+                       "' && ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=" + appels +
+                       " -o trace.txt '" FACTURATION_PROGRAMME
                        "' 06-03-12 07-03-12 >/dev/null 2>/dev/null"),
               0);
-    EXPECT_EQ(evenements(dossier / "trace.txt"),
-              (std::vector<std::string>{
-                  "fichier Facture06-03-12.txt.en-cours", "renommage Facture06-03-12.txt",
-                  "dossier .", "fichier Facture07-03-12.txt.en-cours",
-                  "renommage Facture07-03-12.txt", "dossier ."}));
+    const std::vector<std::string> attendus{
+        "fichier Facture06-03-12.txt.en-cours", "renommage Facture06-03-12.txt", "dossier .",
+        "fichier Facture07-03-12.txt.en-cours", "renommage Facture07-03-12.txt", "dossier ."};
+    EXPECT_EQ(evenements(dossier / "trace.txt"), attendus);
 }
 
 } // namespace
