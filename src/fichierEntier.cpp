@@ -54,14 +54,16 @@ std::string fichierEntier::nomTemporaire(const std::string& nom) {
     return nom.substr(0, debut + 32) + "-" + chiffres + suffixe;
 }
 
-void fichierEntier::ouvrir() {
+void fichierEntier::ouvrir(bool binaire) {
+    const std::ios::openmode mode =
+        std::ios::out | std::ios::trunc | (binaire ? std::ios::binary : std::ios::openmode{});
     std::error_code erreur;
     const fs::file_status etat = fs::status(nom, erreur);
     temporaire.clear();
     if (!remplacable(etat) && !fs::is_directory(etat)) {
         direct = true;
         tampon = std::make_unique<std::filebuf>();
-        tampon->open(nom, std::ios::out | std::ios::trunc);
+        tampon->open(nom, mode);
     } else if (fs::exists(etat) && !std::ofstream(nom, std::ios::app)) {
         // A rename would replace a read-only file, which the store keeps that way on purpose;
         // opening it to append nothing fails where writing it would, and changes nothing.
@@ -75,7 +77,7 @@ void fichierEntier::ouvrir() {
         }
         provisoire = nomTemporaire(cible);
         enCours.emplace(provisoire);
-        tampon = creerTemporaire(provisoire);
+        tampon = creerTemporaire(provisoire, binaire);
         cree = tampon->is_open();
         if (!cree) {
             enCours.reset();

@@ -23,9 +23,10 @@ bool synchroniser(const char* nom, int mode) {
 
 } // namespace
 
-std::unique_ptr<std::filebuf> creerTemporaire(const std::string& nom) {
+std::unique_ptr<std::filebuf> creerTemporaire(const std::string& nom, bool binaire) {
     auto tampon = std::make_unique<std::filebuf>();
-    tampon->open(nom, std::ios::out | std::ios::trunc);
+    tampon->open(nom, std::ios::out | std::ios::trunc |
+                          (binaire ? std::ios::binary : std::ios::openmode{}));
     return tampon;
 }
 

@@ -16,19 +16,22 @@ constexpr DWORD partage = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
 
 } // namespace
 
-// The C runtime's descriptor over the handle writes text (CRLF line ends); the buffer closes it.
-std::unique_ptr<std::filebuf> creerTemporaire(const std::string& nom) {
+// The C runtime's descriptor over the handle writes text (CRLF line ends) or bytes as they are;
+// the buffer closes it.
+std::unique_ptr<std::filebuf> creerTemporaire(const std::string& nom, bool binaire) {
     const HANDLE h = CreateFileA(nom.c_str(), GENERIC_WRITE, partage, nullptr, CREATE_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return std::make_unique<std::filebuf>();
     }
-    const int descripteur = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_TEXT | _O_WRONLY);
+    const int descripteur = _open_osfhandle(reinterpret_cast<intptr_t>(h),
+                                            (binaire ? _O_BINARY : _O_TEXT) | _O_WRONLY);
     if (descripteur < 0) {
         CloseHandle(h);
         return std::make_unique<std::filebuf>();
     }
-    return std::make_unique<__gnu_cxx::stdio_filebuf<char>>(descripteur, std::ios::out, 1 << 16);
+    return std::make_unique<__gnu_cxx::stdio_filebuf<char>>(
+        descripteur, std::ios::out | (binaire ? std::ios::binary : std::ios::openmode{}), 1 << 16);
 }
 
 // FlushFileBuffers puts the data on the disk; the move's write-through returns once the move

@@ -21,7 +21,7 @@ constexpr int mauvaisUsage = 2;
 // At most 79 columns: a line of 80 leaves an empty line after it on an 80-column console.
 const char* const aide =
     "Utilisation : facturation\n"
-    "              facturation DATE...\n"
+    "              facturation [--pdf] DATE...\n"
     "              facturation --sommaire [--csv] DATE...\n"
     "              facturation --verifier FICHIER...\n"
     "\n"
@@ -39,6 +39,10 @@ const char* const aide =
     "                   question ni pause (pour une fin de journee programmee): sur\n"
     "                   la sortie standard le texte des fichiers de factures, sur la\n"
     "                   sortie d'erreur les problemes des fichiers de ventes\n"
+    "  -p, --pdf DATE...\n"
+    "                   de plus, les factures de chaque date en pages dans\n"
+    "                   \"FactureDATE.pdf\", une facture par page; pour les\n"
+    "                   imprimer, ouvrir le PDF et l'imprimer\n"
     "  -s, --sommaire DATE...\n"
     "                   le tableau de la periode, sans rien ecrire: une ligne par\n"
     "                   date (factures, articles, montants avant rabais, rabais,\n"
@@ -63,8 +67,9 @@ const char* const aide =
     "\n"
     "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
     "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
-    "fichier, ou fichier de factures non ecrit; jour marque du sommaire) ou si la\n"
-    "sortie standard n'a pas pu etre ecrite; 2 si la ligne de commande est fausse.\n"
+    "fichier, fichier de factures ou PDF non ecrit; jour marque du sommaire) ou si\n"
+    "la sortie standard n'a pas pu etre ecrite; 2 si la ligne de commande est\n"
+    "fausse.\n"
     "\n"
     FACTURATION_DOCUMENTATION "\n";
 
@@ -122,7 +127,8 @@ int executerOptions(const options& o) {
     case options::demande::verifier:
         return verifierFichiers(o.operandes);
     case options::demande::dates:
-        return executerDates(datesDemandees(o.operandes, std::cerr)) ? reussite : probleme;
+        return executerDates(datesDemandees(o.operandes, std::cerr), o.pdf) ? reussite
+                                                                             : probleme;
     case options::demande::sommaire:
         return executerSommaire(datesDemandees(o.operandes, std::cerr), o.csv) ? reussite
                                                                                : probleme;

@@ -33,6 +33,7 @@ struct Mode {
 
 const Mode modes[] = {
     {"rapport", "06-03-12"},
+    {"pdf", "--pdf 06-03-12"},
     {"modele", "'*-03-12'"},
     {"sommaire", "--sommaire '*-03-12'"},
     {"csv", "--sommaire --csv 06-03-12"},
@@ -55,9 +56,14 @@ TEST_P(SortiePleine, EchecDitUneFoisStatut1) {
     EXPECT_EQ(lire(dossier / "erreurs.txt"),
               "facturation: erreur d'ecriture sur la sortie standard: plus de place sur le "
               "disque\n");
-    if (std::string(GetParam().nom) == "rapport") {
+    const std::string mode = GetParam().nom;
+    if (mode == "rapport" || mode == "pdf") {
         EXPECT_EQ(lire(dossier / "Facture06-03-12.txt"),
                   lire(std::string(FACTURATION_CAS) + "/exemple/attendu/Facture06-03-12.txt"));
+    }
+    if (mode == "pdf") {
+        const std::string pdf = lire(dossier / "Facture06-03-12.pdf");
+        EXPECT_TRUE(pdf.starts_with("%PDF-") && pdf.find("%%EOF") != std::string::npos);
     }
     EXPECT_FALSE(fs::exists(dossier / "Facture06-03-12.txt.en-cours"));
 }
