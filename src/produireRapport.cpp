@@ -2,10 +2,7 @@
 
 #include "fichierEntier.h"
 #include "fichiersDuJour.h"
-#include "lecture/fichier.h"
 #include "rapport.h"
-#include "saisie/terminal.h"
-#include "sortieRapport.h"
 
 #include <fstream>
 #include <ostream>
@@ -14,20 +11,11 @@
 bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages) {
     const std::string nomFichierSortie = nomFichierFactures(date);
     fichierEntier sortie(nomFichierSortie);
-    sortieRapport copie(console, sortie.flux(), terminal::sortieInteractive());
-    sortieRapport::messagesEnOrdre relais(copie, messages);
-    std::ostream messagesDuLecteur(&relais);
-    fichier entree(messagesDuLecteur);
-
     // The sales file is looked at before the invoice file is touched: a date typed again after
     // its sales file was put away must not wipe out the invoices already made for it.
     bool ecrit = false;
-    if (entree.ouvrir(nomFichierVentes(date))) {
-        sortie.ouvrir();
-        std::ostream texte(&copie);
-        std::string dateLue = date;
-        traiterRapport(entree, texte, dateLue);
-        copie.terminer();
+    if (traiterRapport(nomFichierVentes(date), console, sortie.flux(), messages,
+                       [&] { sortie.ouvrir(); })) {
         ecrit = sortie.remplacer();
     } else {
         // Appending nothing creates the file where there is none and keeps the text of one that

@@ -1,13 +1,18 @@
 #include "lecture/fichier.h"
 
 #include "lecture/lecturesDirectes.h"
+#include "lecture/tamponFichier.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <string>
 #include <system_error>
 
 fichier::fichier(std::ostream& console) : console(console) {}
+
+fichier::~fichier() = default;
 
 bool fichier::ouvrir(std::string nom) {
     // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
@@ -24,6 +29,25 @@ bool fichier::ouvrir(std::string nom) {
         return false;
     }
     if (traits_type::eq_int_type(peek(), traits_type::eof())) {
+        console << "le fichier \"" << nom << "\" est vide\n";
+        valide = false;
+        return false;
+    }
+    valide = true;
+    return true;
+}
+
+bool fichier::ouvrirAvecPositions(const std::string& nom) {
+    auto tampon = std::make_unique<tamponFichier>();
+    std::error_code ignoree;
+    if (std::filesystem::is_directory(nom, ignoree) || !tampon->ouvrir(nom)) {
+        console << "le fichier \"" << nom << "\" est absent\n";
+        valide = false;
+        return false;
+    }
+    lesPositions = std::move(tampon);
+    std::istream::rdbuf(lesPositions.get());
+    if (traits_type::eq_int_type(lesPositions->sgetc(), traits_type::eof())) {
         console << "le fichier \"" << nom << "\" est vide\n";
         valide = false;
         return false;
