@@ -62,34 +62,28 @@ void fichier::fermer() {
 }
 
 template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu, temoin::genre genre) {
-    if (leTemoin != nullptr) {
-        leTemoin->avant(*this);
-    }
+fichier& fichier::extraire(T& cible, const char* attendu) {
     lecturesDirectes::lire(*this, cible);
     if (fail()) {
         cible = T{};
         valide = false;
         console << "erreur " << 1 << attendu << std::endl;
     }
-    if (leTemoin != nullptr) {
-        leTemoin->apres(*this, genre, !fail());
-    }
     return *this;
 }
 
 fichier& fichier::operator>>(std::string& mot) {
-    return extraire(mot, " attendu serie de charactere", temoin::genre::mot);
+    return extraire(mot, " attendu serie de charactere");
 }
 
 fichier& fichier::operator>>(std::int32_t& entier) {
-    return extraire(entier, " attendu entier", temoin::genre::entier);
+    return extraire(entier, " attendu entier");
 }
 
 fichier& fichier::operator>>(float& nombre) {
-    return extraire(nombre, " attendu naturel", temoin::genre::nombre);
+    return extraire(nombre, " attendu naturel");
 }
 
 fichier& fichier::operator>>(char& caractere) {
-    return extraire(caractere, " attendu charactere", temoin::genre::caractere);
+    return extraire(caractere, " attendu charactere");
 }

@@ -42,26 +42,11 @@ public:
     fichier& operator>>(float& nombre);
     fichier& operator>>(char& caractere);
 
-    // Told of every extraction, before it starts and once it is done, with the kind of value
-    // that was expected and whether it was read. The walk uses it to learn where each field
-    // stands when its steps ask; a report has none.
-    class temoin {
-    public:
-        enum class genre { mot, entier, nombre, caractere };
-        virtual void avant(fichier& lecteur) = 0;
-        virtual void apres(fichier& lecteur, genre attendu, bool lu) = 0;
-
-    protected:
-        ~temoin() = default;
-    };
-    // The witness must outlive its use; nullptr removes it.
-    void observer(temoin* t) { leTemoin = t; }
 
 private:
-    template <typename T> fichier& extraire(T& cible, const char* attendu, temoin::genre genre);
+    template <typename T> fichier& extraire(T& cible, const char* attendu);
 
     std::ostream& console;
     bool valide = false;
-    temoin* leTemoin = nullptr;
     std::unique_ptr<tamponFichier> lesPositions;
 };
