@@ -26,8 +26,7 @@ inline constexpr int motsEnTete = 6;
 inline constexpr std::tuple champsClient{&facture::noClient, &facture::prenom, &facture::nom,
                                          &facture::statut, &facture::nbLignes};
 inline constexpr std::tuple champsArticle{&article::numero, &article::description,
-                                          &article::quantite, &article::prix,
-                                          &article::selection};
+                                          &article::quantite, &article::prix, &article::selection};
 
 template <typename T> constexpr genre genreDe() {
     if constexpr (std::is_same_v<T, std::int32_t>) {

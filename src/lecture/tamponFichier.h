@@ -10,11 +10,12 @@
 
 // A stream buffer over a file read in binary, one chunk at a time, that knows the offset in the
 // file of its next character and lets the checker look at the next word before the reader takes
-// it, and read again from an earlier offset once the reading is over. It gives a reader the characters that a text-mode file stream gives it on this platform,
-// so the reader reads the same values through it: on Windows the C runtime ends a text file at
-// its first Ctrl-Z, and so does this buffer; the carriage return that it drops before a line
-// feed is left here, where it is whitespace to the reader as well. Offsets are bytes of the file
-// as it is. Memory: one chunk, whatever the size of the file.
+// it, and read again from an earlier offset once the reading is over. It gives a reader the
+// characters that a text-mode file stream gives it on this platform, so the reader reads the same
+// values through it: on Windows the C runtime ends a text file at its first Ctrl-Z, and so does
+// this buffer; the carriage return that it drops before a line feed is left here, where it is
+// whitespace to the reader as well. Offsets are bytes of the file as it is. Memory: one chunk,
+// whatever the size of the file.
 class tamponFichier final : public std::streambuf {
 public:
     tamponFichier();

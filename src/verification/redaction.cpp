@@ -148,7 +148,6 @@ std::string decrireCoupure(sorte dans, int indice, const champ& ou) {
     return texte + "pas un nombre entier; le rapport n'en lit que le debut";
 }
 
-
 std::string cite(const champ& c) { return entreGuillemets(c.mot, c.motCoupe); }
 
 } // namespace
@@ -205,8 +204,7 @@ std::string prixTropPrecis(const champ& prix, double cents) {
            arrondi + "\"";
 }
 
-std::string descriptionLongue(const champ& description, std::size_t colonnes,
-                              std::size_t maximum) {
+std::string descriptionLongue(const champ& description, std::size_t colonnes, std::size_t maximum) {
     return "description " + cite(description) + " de " +
            (description.motCoupe ? "plus de " + std::to_string(colonnes)
                                  : std::to_string(colonnes)) +

@@ -43,8 +43,7 @@ std::string quantiteNulle(const champ& quantite, bool negative);
 std::string prixNegatif(const champ& prix);
 // cents: the price rounded to the cent.
 std::string prixTropPrecis(const champ& prix, double cents);
-std::string descriptionLongue(const champ& description, std::size_t colonnes,
-                              std::size_t maximum);
+std::string descriptionLongue(const champ& description, std::size_t colonnes, std::size_t maximum);
 std::string marqueMajuscule();
 std::string marqueInconnue(char marque);
 
@@ -60,12 +59,10 @@ std::string coupure(sorte dans, int indice, const champ& ou, const champ* prix);
 std::string coupureSansArret();
 
 // What the stop at ou does, for an error told at ou or, when given, at another word.
-std::string consequence(sorte dans, const champ& ou, const champ* message,
-                        const factureEnCours& f);
+std::string consequence(sorte dans, const champ& ou, const champ* message, const factureEnCours& f);
 
 // The count of a customer against its article lines: fewer follow, then puis.
-std::string compteTropGrand(const factureEnCours& f, std::int64_t suivent,
-                            const std::string& puis);
+std::string compteTropGrand(const factureEnCours& f, std::int64_t suivent, const std::string& puis);
 std::string puisFinDuFichier();
 std::string puisFicheDeClient(std::uint64_t ligne);
 // More follow: an article line on line ligne where a customer record was expected.

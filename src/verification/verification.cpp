@@ -128,7 +128,6 @@ bool enUtf16(std::string_view debut) {
     return paires > 0 && std::max(nuls[0], nuls[1]) * 4 >= paires * 3;
 }
 
-
 } // namespace
 
 using namespace redaction;
@@ -189,7 +188,8 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
 
 void verification::noterCoupure(const coupure& c, bool erreur, const std::string& suite) {
     const champ& ou = c.prix ? *c.prix : c.ou;
-    noter(ou, erreur, redaction::coupure(c.dans, c.indice, c.ou, c.prix ? &*c.prix : nullptr) + suite);
+    noter(ou, erreur,
+          redaction::coupure(c.dans, c.indice, c.ou, c.prix ? &*c.prix : nullptr) + suite);
 }
 
 bool verification::examiner(const fiche& r, sorte s, int n) {
@@ -233,7 +233,8 @@ bool verification::enTeteAbsente() {
     const fiche& e = enregistrement(sorte::enTete);
     const int champs = disposition::nombreDeChamps(sorte::client);
     for (int i = 0; i < champs; ++i) {
-        if (!e[static_cast<std::size_t>(i)].lu || e[static_cast<std::size_t>(i)].debutLigne != (i == 0)) {
+        if (!e[static_cast<std::size_t>(i)].lu ||
+            e[static_cast<std::size_t>(i)].debutLigne != (i == 0)) {
             return false;
         }
     }
@@ -287,7 +288,8 @@ void verification::apresClient(const facture& leClient) {
         if (leClient.statut == membre || !voisins(statut, membre)) {
             continue;
         }
-        noter(client[champStatut], false, statutVoisin(client[champStatut], membre, statut == membre));
+        noter(client[champStatut], false,
+              statutVoisin(client[champStatut], membre, statut == membre));
     }
     if (leClient.nbLignes < 0) {
         noter(client[champNbLignes], false, nombreDeLignesNegatif(client[champNbLignes]));
@@ -298,7 +300,8 @@ void verification::apresClient(const facture& leClient) {
 void verification::apresArticle(const facture&, const article& leArticle) {
     ++enCours.ligne;
     const fiche& l = enregistrement(sorte::article);
-    if (!l[champSelection].lu || !examiner(l, sorte::article, disposition::nombreDeChamps(sorte::article))) {
+    if (!l[champSelection].lu ||
+        !examiner(l, sorte::article, disposition::nombreDeChamps(sorte::article))) {
         return;
     }
     if (leArticle.quantite <= 0) {
@@ -383,11 +386,13 @@ bool verification::signalerNomEnTroisMots(const champ& ou) {
     lignes->allerA(premier.octet - (premier.colonne - 1));
     if (!lignes->ligneSuivante(mots, nombre) || nombre != 6 || !estEntier(mots[0]) ||
         !estEntier(mots[5]) ||
-        std::any_of(mots.begin() + 1, mots.begin() + 5, [](const std::string& m) { return estEntier(m); })) {
+        std::any_of(mots.begin() + 1, mots.begin() + 5,
+                    [](const std::string& m) { return estEntier(m); })) {
         return false;
     }
-    noter(ou, true, nomEnTroisMots({mots[1], mots[2], mots[3]}, ou) + "; " +
-                        consequence(sorte::client, ou, nullptr, enCours));
+    noter(ou, true,
+          nomEnTroisMots({mots[1], mots[2], mots[3]}, ou) + "; " +
+              consequence(sorte::client, ou, nullptr, enCours));
     return true;
 }
 
@@ -434,11 +439,12 @@ void verification::apresArret(const reperage::arret& arret) {
                    finAuLieuDe(dans, indice, arret.attendu) + "; " +
                        consequence(dans, ou, nullptr, enCours));
     } else if (arret.attendu == genre::entier && estEntier(ou.mot)) {
-        noter(ou, true, horsLimites(dans, indice, ou) + "; " + consequence(dans, ou, nullptr, enCours));
-    } else if (dans == sorte::client && indice == champNbLignes && signalerNomEnTroisMots(ou)) {
-    } else {
         noter(ou, true,
-              auLieuDe(dans, indice, ou, arret.attendu) + "; " + consequence(dans, ou, nullptr, enCours));
+              horsLimites(dans, indice, ou) + "; " + consequence(dans, ou, nullptr, enCours));
+    } else if (dans != sorte::client || indice != champNbLignes || !signalerNomEnTroisMots(ou)) {
+        noter(ou, true,
+              auLieuDe(dans, indice, ou, arret.attendu) + "; " +
+                  consequence(dans, ou, nullptr, enCours));
     }
     emettre();
 }

@@ -35,8 +35,7 @@ public:
     std::uint64_t avertissements = 0;
 
     // The steps of the walk.
-    template <typename T>
-    void lire(fichier& entree, T& champ, disposition::sorte s, int indice) {
+    template <typename T> void lire(fichier& entree, T& champ, disposition::sorte s, int indice) {
         lieux->avant(s, indice);
         entree >> champ;
         lieux->apres(disposition::genreDe<T>(), !entree.fail());

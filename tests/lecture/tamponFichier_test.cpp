@@ -1,11 +1,11 @@
-// The reader's positioned stream buffer, for the checker: offsets and words that straddle its 64 KiB chunks, a look at the
-// next word that does not consume it, and the Windows end-of-file byte, where the report and
-// the checker stop alike.
+// The reader's positioned stream buffer, for the checker: offsets and words that straddle its
+// 64 KiB chunks, a look at the next word that does not consume it, and the Windows end-of-file
+// byte, where the report and the checker stop alike.
 
 #include "lecture/fichier.h"
+#include "lecture/tamponFichier.h"
 #include "outils/fichierTemporaire.h"
 #include "parcours.h"
-#include "lecture/tamponFichier.h"
 #include "verification/verification.h"
 
 #include <gtest/gtest.h>

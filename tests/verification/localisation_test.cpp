@@ -1,5 +1,5 @@
-// The lines that follow a record, read again from an offset of the reader's buffer: their words, how many there are,
-// blank lines, line ends of two bytes, and the end of the text.
+// The lines that follow a record, read again from an offset of the reader's buffer: their words,
+// how many there are, blank lines, line ends of two bytes, and the end of the text.
 
 #include "lecture/tamponFichier.h"
 #include "outils/fichierTemporaire.h"
