@@ -3,6 +3,7 @@
 #include "fichierEntier.h"
 #include "fichiersDuJour.h"
 #include "rapport.h"
+#include "saisie/pageDeCode.h"
 
 #include <fstream>
 #include <ostream>
@@ -14,8 +15,11 @@ bool produireRapport(const std::string& date, std::ostream& console, std::ostrea
     // The sales file is looked at before the invoice file is touched: a date typed again after
     // its sales file was put away must not wipe out the invoices already made for it.
     bool ecrit = false;
-    if (traiterRapport(nomFichierVentes(date), console, sortie.flux(), messages,
-                       [&] { sortie.ouvrir(); })) {
+    const std::string nomVentes = nomFichierVentes(date);
+    if (traiterRapport(nomVentes, console, sortie.flux(), messages, [&] {
+            accorderConsole(nomVentes);
+            sortie.ouvrir();
+        })) {
         ecrit = sortie.remplacer();
     } else {
         // Appending nothing creates the file where there is none and keeps the text of one that
