@@ -9,6 +9,7 @@
 // stream. The sales file checker reads the same file: it must count the invoices that the report
 // printed, and tell each problem on one well-formed located line that holds no control byte.
 
+#include "commun/utf8.h"
 #include "rapport.h"
 #include "verification/verification.h"
 
@@ -162,7 +163,10 @@ std::int64_t verifier(std::string_view vente, const std::string& console, const 
     // Invoices numbered 1, 2, 3... with the header's date.
     const std::vector<std::string_view> texte = lignes(sortie);
     const std::string enTete = aligne("Magasin chez Bonprix", 70, true) + "   No : ";
-    const std::string ligneDate = aligne("4120 blv. Berthier", 69, true) + aligne(date, 9, false);
+    // The date's field counts its columns: a character of a UTF-8 date is one.
+    const std::size_t colonnesDate = utf8::colonnes(date);
+    const std::string ligneDate = aligne("4120 blv. Berthier", 69, true) +
+                                  std::string(colonnesDate < 9 ? 9 - colonnesDate : 0, ' ') + date;
     std::int64_t factures = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         if (texte[i].substr(0, 20) != "Magasin chez Bonprix") {
