@@ -21,6 +21,8 @@ public:
     // the date cleared first: a walk reuses one invoice, and its article list's storage, for
     // every customer of a day.
     void lire(fichier& lecteur, std::int32_t numero);
+    // Everything but the date cleared for the customer numero, as lire does before it reads.
+    void recommencer(std::int32_t numero);
 
     // categorieVip for the status "vip", categorieMembre for "membre", categorieNonMembre for any
     // other word (case counts).
