@@ -58,7 +58,12 @@ protected:
         std::cout.rdbuf(ancienEcran);
     }
 
-    void taper(const std::string& touches) { clavier.str(touches); }
+    // A new buffer swapped in rather than str(): GCC 12 warns wrongly (-Wrestrict) on str() with
+    // a short constant, on the Windows build.
+    void taper(const std::string& touches) {
+        std::stringbuf script(touches, std::ios::in);
+        clavier.swap(script);
+    }
     // What is left of the script for the next read.
     std::string resteAuClavier() {
         return {std::istreambuf_iterator<char>(&clavier), std::istreambuf_iterator<char>()};
