@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Tries the packages as the person who installs them would, on the example day:
-#   cmake/essayer-paquets.sh PAQUET.deb [PAQUET.zip]
+#   cmake/essayer-paquets.sh PAQUET.deb [PAQUET.zip [INSTALLATEUR.exe]]
 # The .deb is installed (dpkg -i, as root), the installed program is run from a scratch folder
 # on the example day shipped in the package, through the dialogue and as an unattended report,
 # then the package is removed (dpkg -r). The .zip,
 # when given and when wine is there, is unpacked and its facturation.exe run in place, in the
-# unpacked folder, as a double-click would. Each run must write the example's invoice file byte
-# for byte (CRLF line ends for the Windows program) and end with status 0.
+# unpacked folder, as a double-click would. The installer, when given and when wine is there, is
+# installed, installed again and uninstalled silently (below). Each run must write the example's
+# invoice file byte for byte (CRLF line ends for the Windows program) and end with status 0.
 set -euo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: $0 PAQUET.deb [PAQUET.zip]" >&2
+if [ $# -lt 1 ] || [ $# -gt 3 ]; then
+  echo "usage: $0 PAQUET.deb [PAQUET.zip [INSTALLATEUR.exe]]" >&2
   exit 2
 fi
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 deb="$(realpath "$1")"
 zip="${2:+$(realpath "$2")}"
+exe="${3:+$(realpath "$3")}"
 attendu="$racine/tests/cas/exemple/attendu/Facture06-03-12.txt"
 # What the operator types: the example's date, no other report, Enter at the closing pause.
 clavier=$'06-03-12\nn\n\n'
@@ -86,7 +88,7 @@ if [ -z "$zip" ]; then
   exit 0
 fi
 if ! command -v wine >/dev/null; then
-  echo "== $zip: wine is not installed, the Windows folder is not tried"
+  echo "== $zip $exe: wine is not installed, the Windows packages are not tried"
   exit 0
 fi
 echo "== $zip: run in place under Wine"
@@ -103,3 +105,128 @@ perl -pe 's/\n/\r\n/' "$attendu" >"$travail/attendu-crlf.txt"
 essayer "${dossiers[0]}" "$travail/attendu-crlf.txt" env WINEPREFIX="$travail/wine" \
   WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine facturation.exe
 echo "== $zip: facturation.exe wrote the example's invoice file in its own folder"
+
+if [ -z "$exe" ]; then
+  exit 0
+fi
+# The installer, as a store's administrator would run it, silently: to a folder of the test's
+# choosing (a space in its name), twice (the second time adding the program's folder to the
+# PATH), then uninstalled. A prefix of its own, whose user's
+# Documents (a link to HOME in a new prefix) is a scratch folder, never the caller's home; no
+# menu entries made for the Linux desktop.
+echo "== $exe: silent installation under Wine"
+maison="$travail/maison"
+mkdir "$maison"
+vin=(env HOME="$maison" WINEPREFIX="$travail/wine-installateur" WINEDEBUG=-all
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+programme="$travail/Programmes du magasin/facturation"
+programme_windows="Z:${programme//\//\\}"
+# /D= takes the rest of the command line as it is, unquoted: given as one argument, Wine would
+# quote it for its space. In words, it is joined back with single spaces as typed.
+read -ra dossier_choisi <<<"/D=$programme_windows"
+installer() {
+  "${vin[@]}" wine "$exe" /S "$@" "${dossier_choisi[@]}"
+  "${vin[@]}" wineserver -w
+}
+chemin() {
+  "${vin[@]}" wine reg query 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' \
+    /v Path | tr -d '\r' | sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+}
+"${vin[@]}" wineboot --init
+chemin_avant="$(chemin)"
+installer
+if [ -z "$chemin_avant" ] || [ "$(chemin)" != "$chemin_avant" ]; then
+  echo "failed: the PATH changed without the option (\"$chemin_avant\" before)" >&2
+  exit 1
+fi
+for f in facturation.exe guide.txt LICENSE.txt vente06-03-12.txt Desinstaller.exe; do
+  if [ ! -f "$programme/$f" ]; then
+    echo "failed: the installer did not put $f in the chosen folder" >&2
+    exit 1
+  fi
+done
+utilisateur="$("${vin[@]}" wine cmd /c 'echo %USERNAME%' | tr -d '\r')"
+c_utilisateur="$travail/wine-installateur/drive_c/users/$utilisateur"
+documents="$(realpath "$c_utilisateur/Documents")"
+if [ "${documents#"$maison"}" = "$documents" ]; then
+  echo "failed: the prefix's Documents ($documents) is not in the test's HOME" >&2
+  exit 1
+fi
+ventes="$documents/Facturation"
+if ! cmp "$programme/vente06-03-12.txt" "$ventes/vente06-03-12.txt"; then
+  echo "failed: the working folder Documents\\Facturation did not get the example day" >&2
+  exit 1
+fi
+# The Start menu's shortcuts, read by an independent reader of the .lnk format.
+menu="$c_utilisateur/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Facturation"
+raccourci() {
+  local lnk="$menu/$1.lnk" champ="$2" attendu="$3" lu
+  if [ ! -f "$lnk" ]; then
+    echo "failed: no shortcut $1 in the Start menu's folder Facturation" >&2
+    exit 1
+  fi
+  lu="$(lnkinfo "$lnk" | sed -n "s/^[[:space:]]*$champ[[:space:]]*: //p")"
+  if [ "${lu,,}" != "${attendu,,}" ]; then
+    echo "failed: shortcut $1: $champ is \"$lu\", not \"$attendu\"" >&2
+    exit 1
+  fi
+}
+raccourci Facturation "Local path" "$programme_windows\\facturation.exe"
+raccourci Facturation "Working directory" "C:\\users\\$utilisateur\\Documents\\Facturation"
+raccourci Guide "Local path" "$programme_windows\\guide.txt"
+raccourci Desinstaller "Local path" "$programme_windows\\Desinstaller.exe"
+cle='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\facturation'
+if ! "${vin[@]}" wine reg query "$cle" /v UninstallString | tr -d '\r' |
+  grep -qF "\"$programme_windows\\Desinstaller.exe\""; then
+  echo "failed: the uninstaller is not listed in the installed programs" >&2
+  exit 1
+fi
+# The installed program, started in the working folder as its shortcut starts it.
+essayer "$ventes" "$travail/attendu-crlf.txt" "${vin[@]}" wine "$programme/facturation.exe"
+echo "== $exe: installed program wrote the example's invoice file in Documents\\Facturation;" \
+  "installed again over a changed sales file, with the PATH option"
+printf 'changement du magasin\r\n' >>"$ventes/vente06-03-12.txt"
+cp -p "$ventes/vente06-03-12.txt" "$travail/vente-changee.txt"
+# The working folder's files as the store left them: its changed sales file, its invoice file.
+dossier_intact() {
+  if ! cmp "$travail/vente-changee.txt" "$ventes/vente06-03-12.txt" ||
+    ! cmp "$travail/attendu-crlf.txt" "$ventes/Facture06-03-12.txt"; then
+    echo "failed: $1 changed or removed the working folder's files" >&2
+    exit 1
+  fi
+}
+installer /CHEMIN
+if [ "$(chemin)" != "$chemin_avant;$programme_windows" ]; then
+  echo "failed: /CHEMIN did not add the program's folder to the PATH: $(chemin)" >&2
+  exit 1
+fi
+dossier_intact "installing again"
+echo "== $exe: silent uninstallation"
+desinstaller() {
+  "${vin[@]}" wine "$programme/Desinstaller.exe" /S
+  "${vin[@]}" wineserver -w
+}
+desinstaller
+if [ -e "$programme" ] || [ -e "$menu" ]; then
+  echo "failed: the uninstaller left the program's folder or the Start menu's folder" >&2
+  exit 1
+fi
+if "${vin[@]}" wine reg query "$cle" >/dev/null 2>&1; then
+  echo "failed: the uninstaller left its entry in the installed programs" >&2
+  exit 1
+fi
+if [ "$(chemin)" != "$chemin_avant" ]; then
+  echo "failed: the uninstaller did not give the PATH back as it was: $(chemin)" >&2
+  exit 1
+fi
+dossier_intact "the uninstaller"
+# A working folder that holds the store's own days, not the example's, gets no example either.
+mv "$ventes/vente06-03-12.txt" "$ventes/vente07-03-12.txt"
+installer
+if [ -e "$ventes/vente06-03-12.txt" ]; then
+  echo "failed: the installer put the example day beside the store's sales file" >&2
+  exit 1
+fi
+desinstaller
+echo "== $exe: installed, installed again and uninstalled; the working folder kept its files" \
+  "and got the example day only while it had no sales file"

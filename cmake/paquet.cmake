@@ -4,6 +4,8 @@
 # - Windows, a .zip holding one folder that runs in place on a double-click: facturation.exe with
 #   the example day beside it (a double-click runs the program in its own folder), the guide and
 #   the licence, every text with CRLF line ends.
+# - Windows, an installer of the same files (NSIS, cmake/NSIS.template.in): the program in
+#   Program Files, the working folder Documents\Facturation with the example day, the Start menu.
 
 # The store sets its own at configure time (-DFACTURATION_MAINTENEUR=...); until then, an address
 # on a domain reserved for examples, which nobody owns.
@@ -14,12 +16,12 @@ set(dossier_paquet ${PROJECT_BINARY_DIR}/paquet)
 
 if(WIN32)
   install(TARGETS facturation RUNTIME DESTINATION .)
-  configure_file(exemples/vente06-03-12.txt ${dossier_paquet}/vente06-03-12.txt @ONLY
-    NEWLINE_STYLE CRLF)
+  set(exemple vente06-03-12.txt)
+  configure_file(exemples/${exemple} ${dossier_paquet}/${exemple} @ONLY NEWLINE_STYLE CRLF)
   configure_file(doc/guide.txt ${dossier_paquet}/guide.txt @ONLY NEWLINE_STYLE CRLF)
   file(CONFIGURE OUTPUT ${dossier_paquet}/LICENSE.txt CONTENT "${FACTURATION_LICENCE}"
     @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${dossier_paquet}/vente06-03-12.txt ${dossier_paquet}/guide.txt
+  install(FILES ${dossier_paquet}/${exemple} ${dossier_paquet}/guide.txt
     ${dossier_paquet}/LICENSE.txt DESTINATION .)
 else()
   include(GNUInstallDirs)
@@ -104,6 +106,17 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  # Debian: nsis. Without it, the .zip alone.
+  find_program(FACTURATION_MAKENSIS makensis)
+  if(FACTURATION_MAKENSIS)
+    list(APPEND CPACK_GENERATOR NSIS)
+    set(CPACK_NSIS_EXECUTABLE ${FACTURATION_MAKENSIS})
+    # The project's own script: a 64-bit installer, and what it does beyond copying files.
+    set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake)
+    set(CPACK_FACTURATION_EXEMPLE ${exemple})
+  else()
+    message(STATUS "makensis not found (Debian: nsis): the Windows installer is not made")
+  endif()
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

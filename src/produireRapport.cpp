@@ -4,6 +4,7 @@
 #include "fichiersDuJour.h"
 #include "lecture/fichier.h"
 #include "rapport.h"
+#include "saisie/pageDeCode.h"
 #include "saisie/terminal.h"
 #include "sortieRapport.h"
 
@@ -23,6 +24,7 @@ bool produireRapport(const std::string& date, std::ostream& console, std::ostrea
     // its sales file was put away must not wipe out the invoices already made for it.
     bool ecrit = false;
     if (entree.ouvrir(nomFichierVentes(date))) {
+        accorderConsole(nomFichierVentes(date));
         sortie.ouvrir();
         std::ostream texte(&copie);
         std::string dateLue = date;

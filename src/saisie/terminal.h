@@ -3,7 +3,7 @@
 // The console keyboard where standard input is an interactive terminal (a console window on
 // Windows): what the prompts need beyond reading std::cin. On a pipe or a file none of these
 // discards or waits for anything, so a scripted dialogue is read in order, as written. And the
-// line ends of standard output.
+// line ends and the code page of standard output.
 // One implementation per platform.
 namespace terminal {
 
@@ -31,5 +31,16 @@ void attendreTouche();
 // Makes standard output write its bytes as given. Windows' text mode would turn each "\n" into
 // "\r\n", the one of a "\r\n" already written too; other systems write bytes as given anyway.
 void sortieBinaire();
+
+// The two encodings a sales file is typed in, as a console must show them.
+enum class encodage { windows1252, utf8 };
+
+// Whether standard output is a console that shows bytes through a code page the program sets: a
+// Windows console. Never elsewhere (a terminal's encoding is its user's), nor on a pipe or a file.
+bool pageDeCodeReglable();
+
+// Makes a console where pageDeCodeReglable show text of that encoding, the bytes written staying
+// as they are. The console gets back the code page it had when the program ends, on Ctrl-C too.
+void choisirPageDeCode(encodage texte);
 
 } // namespace terminal

@@ -62,3 +62,7 @@ void terminal::attendreTouche() {
 }
 
 void terminal::sortieBinaire() {}
+
+bool terminal::pageDeCodeReglable() { return false; }
+
+void terminal::choisirPageDeCode(encodage) {}

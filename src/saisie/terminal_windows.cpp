@@ -1,9 +1,11 @@
 #include "saisie/terminal.h"
 
+#include <atomic>
 #include <conio.h>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
-#include <cstdio>
 #include <iostream>
 
 #define WIN32_LEAN_AND_MEAN
@@ -20,6 +22,24 @@ HANDLE console(DWORD quelle = STD_INPUT_HANDLE) {
         return nullptr;
     }
     return poignee;
+}
+
+// The console's output code page before the program set it, 0 while it has not. The console
+// outlives the program (the window it was started from keeps it), so the program gives it back,
+// as many times as an end is announced.
+std::atomic<UINT> pageAvant{0};
+
+void rendrePageDeCode() {
+    if (const UINT page = pageAvant.load()) {
+        SetConsoleOutputCP(page);
+    }
+}
+
+// Ctrl-C, Ctrl-Break, a closed window: runs on a thread of its own, before the handlers
+// registered earlier and the system's, which ends the program. FALSE passes the event on to them.
+BOOL WINAPI surFinDeConsole(DWORD) {
+    rendrePageDeCode();
+    return FALSE;
 }
 
 } // namespace
@@ -59,4 +79,23 @@ void terminal::attendreTouche() {
 void terminal::sortieBinaire() {
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool terminal::pageDeCodeReglable() { return sortieInteractive(); }
+
+void terminal::choisirPageDeCode(encodage texte) {
+    if (!pageDeCodeReglable()) {
+        return;
+    }
+    static const bool inscrit = [] {
+        pageAvant = GetConsoleOutputCP();
+        std::atexit(rendrePageDeCode);
+        SetConsoleCtrlHandler(surFinDeConsole, TRUE);
+        return true;
+    }();
+    (void)inscrit;
+    // What is already written is shown in the code page it was written for.
+    std::cout.flush();
+    std::fflush(stdout);
+    SetConsoleOutputCP(texte == encodage::utf8 ? CP_UTF8 : 1252);
 }
