@@ -7,7 +7,8 @@
 # when given and when wine is there, is unpacked and its facturation.exe run in place, in the
 # unpacked folder, as a double-click would. The installer, when given and when wine is there, is
 # installed, installed again and uninstalled silently (below). Each run must write the example's
-# invoice file byte for byte (CRLF line ends for the Windows program) and end with status 0.
+# invoice file byte for byte (CRLF line ends for the Windows program) and end with status 0; the
+# example day's PDF (--pdf) from the Windows program must be the Linux program's, byte for byte.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
@@ -75,6 +76,18 @@ if [ "$statut" != 0 ] || [ -s "$travail/erreurs.txt" ] ||
   cat "$travail/erreurs.txt" >&2
   exit 1
 fi
+# The example day's PDF from the installed program, kept to compare with the Windows program's.
+mkdir "$travail/pdf"
+cp "$travail/linux/vente06-03-12.txt" "$travail/pdf/"
+statut=0
+(cd "$travail/pdf" && timeout 300 facturation --pdf 06-03-12 </dev/null >/dev/null \
+  2>"$travail/erreurs.txt") || statut=$?
+if [ "$statut" != 0 ] || [ -s "$travail/erreurs.txt" ] || [ ! -s "$travail/pdf/Facture06-03-12.pdf" ]
+then
+  echo "failed: facturation --pdf on the example day (status $statut):" >&2
+  cat "$travail/erreurs.txt" >&2
+  exit 1
+fi
 echo "== $deb: the installed program wrote the example's invoice file, in the dialogue and" \
   "unattended; removal"
 dpkg -r facturation
@@ -105,6 +118,17 @@ perl -pe 's/\n/\r\n/' "$attendu" >"$travail/attendu-crlf.txt"
 essayer "${dossiers[0]}" "$travail/attendu-crlf.txt" env WINEPREFIX="$travail/wine" \
   WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine facturation.exe
 echo "== $zip: facturation.exe wrote the example's invoice file in its own folder"
+
+# The Windows program's PDF of the example day is byte for byte the Linux program's.
+statut=0
+(cd "${dossiers[0]}" && WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  timeout 300 wine facturation.exe --pdf 06-03-12 </dev/null >/dev/null) || statut=$?
+if [ "$statut" != 0 ] || ! cmp "$travail/pdf/Facture06-03-12.pdf" "${dossiers[0]}Facture06-03-12.pdf"
+then
+  echo "failed: facturation.exe --pdf (status $statut) did not make the Linux program's PDF" >&2
+  exit 1
+fi
+echo "== $zip: facturation.exe --pdf made the Linux program's PDF, byte for byte"
 
 if [ -z "$exe" ]; then
   exit 0

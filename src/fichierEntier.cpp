@@ -17,13 +17,15 @@ fichierEntier::~fichierEntier() { abandonner(); }
 
 std::string fichierEntier::nomTemporaire(const std::string& nom) { return nom + ".en-cours"; }
 
-void fichierEntier::ouvrir() {
+void fichierEntier::ouvrir(bool binaire) {
+    const std::ios::openmode mode =
+        std::ios::out | std::ios::trunc | (binaire ? std::ios::binary : std::ios::openmode{});
     std::error_code erreur;
     const fs::file_status etat = fs::status(nom, erreur);
     temporaire.clear();
     if (fs::exists(etat) && !fs::is_regular_file(etat) && !fs::is_directory(etat)) {
         direct = true;
-        temporaire.open(nom, std::ios::out | std::ios::trunc);
+        temporaire.open(nom, mode);
         return;
     }
     // A rename would replace a read-only file, which the store keeps that way on purpose; opening
@@ -40,7 +42,7 @@ void fichierEntier::ouvrir() {
         }
     }
     provisoire = nomTemporaire(cible);
-    temporaire.open(provisoire, std::ios::out | std::ios::trunc);
+    temporaire.open(provisoire, mode);
     cree = temporaire.is_open();
     // The new file keeps who may read the old one.
     if (cree && fs::exists(etat)) {

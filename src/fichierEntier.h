@@ -20,9 +20,10 @@ public:
     // "Facture06-03-12.txt" gives "Facture06-03-12.txt.en-cours".
     static std::string nomTemporaire(const std::string& nom);
 
-    // Creates the temporary file, in text mode, unless the file of that name could not be
-    // replaced: a folder, a read-only file. The stream is then failed and writes nothing.
-    void ouvrir();
+    // Creates the temporary file, in text mode, or in binary mode for a file whose bytes must be
+    // the same on every platform (a PDF), unless the file of that name could not be replaced: a
+    // folder, a read-only file. The stream is then failed and writes nothing.
+    void ouvrir(bool binaire = false);
 
     // Where the text goes; failed until ouvrir, and once a write has failed.
     std::ostream& flux() { return temporaire; }

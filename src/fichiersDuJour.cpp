@@ -15,6 +15,8 @@ std::string nomFichierVentes(const std::string& date) {
 
 std::string nomFichierFactures(const std::string& date) { return "Facture" + date + ".txt"; }
 
+std::string nomFichierPdf(const std::string& date) { return "Facture" + date + ".pdf"; }
+
 std::optional<std::string> dateDuNomDeVentes(std::string_view nom) {
     const std::string base = std::filesystem::path(nom).filename().string();
     if (base.size() < debutVentes.size() + finVentes.size() || !base.starts_with(debutVentes) ||

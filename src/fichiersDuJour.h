@@ -12,6 +12,9 @@ std::string nomFichierVentes(const std::string& date);
 // The invoice file: "Facture" + date + ".txt".
 std::string nomFichierFactures(const std::string& date);
 
+// The invoices as pages: "Facture" + date + ".pdf".
+std::string nomFichierPdf(const std::string& date);
+
 // The date in a sales file's name (its folder aside), when the name has that form; it may be
 // empty ("vente.txt").
 std::optional<std::string> dateDuNomDeVentes(std::string_view nom);

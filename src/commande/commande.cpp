@@ -20,7 +20,7 @@ constexpr int mauvaisUsage = 2;
 // At most 79 columns: a line of 80 leaves an empty line after it on an 80-column console.
 const char* const aide =
     "Utilisation : facturation\n"
-    "              facturation DATE...\n"
+    "              facturation [--pdf] DATE...\n"
     "              facturation --sommaire [--csv] DATE...\n"
     "              facturation --verifier FICHIER...\n"
     "\n"
@@ -38,6 +38,10 @@ const char* const aide =
     "                   question ni pause (pour une fin de journee programmee): sur\n"
     "                   la sortie standard le texte des fichiers de factures, sur la\n"
     "                   sortie d'erreur les problemes des fichiers de ventes\n"
+    "  -p, --pdf DATE...\n"
+    "                   de plus, les factures de chaque date en pages dans\n"
+    "                   \"FactureDATE.pdf\", une facture par page; pour les\n"
+    "                   imprimer, ouvrir le PDF et l'imprimer\n"
     "  -s, --sommaire DATE...\n"
     "                   le tableau de la periode, sans rien ecrire: une ligne par\n"
     "                   date (factures, articles, montants avant rabais, rabais,\n"
@@ -61,8 +65,8 @@ const char* const aide =
     "\n"
     "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
     "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
-    "fichier, ou fichier de factures non ecrit; jour marque du sommaire); 2 si la\n"
-    "ligne de commande est fausse.\n"
+    "fichier, fichier de factures ou PDF non ecrit; jour marque du sommaire); 2 si\n"
+    "la ligne de commande est fausse.\n"
     "\n"
     FACTURATION_DOCUMENTATION "\n";
 
@@ -123,7 +127,7 @@ int commande(const std::vector<std::string>& arguments) {
     case options::demande::verifier:
         return verifierFichiers(o.operandes);
     case options::demande::dates:
-        return executerDates(datesDemandees(o.operandes)) ? reussite : probleme;
+        return executerDates(datesDemandees(o.operandes), o.pdf) ? reussite : probleme;
     case options::demande::sommaire:
         return executerSommaire(datesDemandees(o.operandes), o.csv) ? reussite : probleme;
     case options::demande::erreur:

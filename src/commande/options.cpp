@@ -12,7 +12,7 @@ namespace {
 
 enum : int { optionVersion = 256, optionCsv };
 
-constexpr std::string_view courtes = "hcs";
+constexpr std::string_view courtes = "hcsp";
 
 const option longues[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -20,6 +20,7 @@ const option longues[] = {
     {"verifier", no_argument, nullptr, 'c'},
     {"sommaire", no_argument, nullptr, 's'},
     {"csv", no_argument, nullptr, optionCsv},
+    {"pdf", no_argument, nullptr, 'p'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -94,6 +95,9 @@ options::options(const std::vector<std::string>& arguments) {
         case optionCsv:
             csv = true;
             break;
+        case 'p':
+            pdf = true;
+            break;
         default: {
             quoi = demande::erreur;
             // optopt is the letter of an unknown short option. For a long option it is 0, or the
@@ -123,6 +127,12 @@ options::options(const std::vector<std::string>& arguments) {
     } else if (csv && !sommaire) {
         quoi = demande::erreur;
         probleme = "--csv ne va qu'avec --sommaire";
+    } else if (pdf && (verifier || sommaire)) {
+        quoi = demande::erreur;
+        probleme = "--pdf ne va qu'avec des dates de rapports";
+    } else if (pdf && operandes.empty()) {
+        quoi = demande::erreur;
+        probleme = "--pdf attend au moins une date";
     } else if (verifier) {
         quoi = demande::verifier;
         if (operandes.empty()) {

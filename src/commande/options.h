@@ -24,6 +24,8 @@ public:
     demande quoi = demande::dialogue;
     // --csv: the period's table as CSV.
     bool csv = false;
+    // --pdf, -p: with dates, each invoice file also as a PDF.
+    bool pdf = false;
     std::vector<std::string> operandes;
     std::string probleme;
 };

@@ -1,6 +1,8 @@
 #include "commande/sansDialogue.h"
 
 #include "fichiersDuJour.h"
+#include "lecture/fichier.h"
+#include "pdf/facturePdf.h"
 #include "produireRapport.h"
 #include "saisie/terminal.h"
 #include "sommaire/periode.h"
@@ -25,9 +27,17 @@ bool verifierVentes(const std::string& nom) {
     return verificateur.erreurs == 0;
 }
 
+// Whether the report of the date read a sales file, as the reader judges: absent, empty or a
+// folder makes an invoice file of nothing, and no PDF.
+bool ventesPresentes(const std::string& date) {
+    std::ostream rien(nullptr);
+    fichier ventes(rien);
+    return ventes.ouvrir(nomFichierVentes(date));
+}
+
 } // namespace
 
-bool executerDates(const std::vector<dateDemandee>& dates) {
+bool executerDates(const std::vector<dateDemandee>& dates, bool pdf) {
     // The reader's lines (the end of a file is found by a failed read) and the file messages
     // are the dialogue's: here the checker tells what is wrong, located.
     std::ostream rien(nullptr);
@@ -44,7 +54,15 @@ bool executerDates(const std::vector<dateDemandee>& dates) {
             std::cerr << nomFichierFactures(d.date)
                       << ": erreur: le fichier de factures n'a pas pu etre ecrit\n";
         }
-        complet = complet && propre && ecrit;
+        bool pages = true;
+        if (pdf && ecrit && ventesPresentes(d.date)) {
+            pages = ecrireFacturePdf(d.date);
+            if (!pages) {
+                std::cerr << nomFichierPdf(d.date)
+                          << ": erreur: le fichier PDF n'a pas pu etre ecrit\n";
+            }
+        }
+        complet = complet && propre && ecrit && pages;
     }
     return complet;
 }

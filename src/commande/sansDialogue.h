@@ -10,8 +10,10 @@
 
 // For each date in order, the report that the dialogue makes for that date, without any question
 // or pause: standard output holds exactly the bytes of the invoice files written. True when every
-// report read its sales file to its normal end and wrote its invoice file.
-bool executerDates(const std::vector<dateDemandee>& dates);
+// report read its sales file to its normal end and wrote its invoice file. With pdf, each invoice
+// file written from a sales file is also made into "FactureDATE.pdf" (facturePdf.h); one that
+// could not be written is told and is a problem.
+bool executerDates(const std::vector<dateDemandee>& dates, bool pdf = false);
 
 // The period's table of the dates, in their order, as text or as CSV; no file is written. A day
 // whose sales file is missing, empty or damaged keeps its row, marked. True when no day had a

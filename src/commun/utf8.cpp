@@ -65,6 +65,17 @@ std::size_t sequence(std::string_view texte, std::size_t i) {
     return longueur;
 }
 
+char32_t point(std::string_view texte, std::size_t i, std::size_t longueur) {
+    const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(texte[i + k]); };
+    // The lead byte keeps 7, 5, 4 or 3 bits; each continuation byte adds 6.
+    static constexpr unsigned char garde[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = octet(0) & garde[longueur];
+    for (std::size_t k = 1; k < longueur; ++k) {
+        c = (c << 6) | (octet(k) & 0x3Fu);
+    }
+    return c;
+}
+
 bool etendu(std::string_view texte) { return !ascii(texte) && caracteres(texte) != 0; }
 
 std::size_t colonnes(std::string_view texte) {

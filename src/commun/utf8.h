@@ -15,6 +15,9 @@ namespace utf8 {
 // sequence.
 std::size_t sequence(std::string_view texte, std::size_t i);
 
+// The code point of the valid sequence of that length (sequence's result, not 0) at texte[i].
+char32_t point(std::string_view texte, std::size_t i, std::size_t longueur);
+
 // Valid UTF-8 with at least one character of more than one byte.
 bool etendu(std::string_view texte);
 

@@ -17,6 +17,7 @@ struct Ligne {
     std::vector<std::string> operandes;
     std::string probleme;
     bool csv = false;
+    bool pdf = false;
 };
 
 using d = options::demande;
@@ -109,6 +110,24 @@ const Ligne lignes[] = {
      {},
      "--csv ne va qu'avec --sommaire",
      true},
+    // The invoices as pages.
+    {"pdf", {"--pdf", "06-03-12"}, d::dates, {"06-03-12"}, "", false, true},
+    {"pdf_court_apres_un_modele", {"*-03-12", "-p"}, d::dates, {"*-03-12"}, "", false, true},
+    {"pdf_sans_date", {"-p"}, d::erreur, {}, "--pdf attend au moins une date", false, true},
+    {"pdf_avec_sommaire",
+     {"-ps", "06-03-12"},
+     d::erreur,
+     {},
+     "--pdf ne va qu'avec des dates de rapports",
+     false,
+     true},
+    {"pdf_avec_verifier",
+     {"--pdf", "-c", "a.txt"},
+     d::erreur,
+     {},
+     "--pdf ne va qu'avec des dates de rapports",
+     false,
+     true},
 };
 
 class Options : public ::testing::TestWithParam<Ligne> {};
@@ -122,6 +141,7 @@ TEST_P(Options, Lue) {
     }
     EXPECT_EQ(o.probleme, l.probleme);
     EXPECT_EQ(o.csv, l.csv);
+    EXPECT_EQ(o.pdf, l.pdf);
 }
 
 INSTANTIATE_TEST_SUITE_P(LigneDeCommande, Options, ::testing::ValuesIn(lignes),
