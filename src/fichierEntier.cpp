@@ -2,6 +2,9 @@
 
 #include "remplacement.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <ios>
 #include <system_error>
@@ -9,13 +12,47 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+const std::string suffixe = ".en-cours";
+// The longest name of a folder's entry, in bytes, on the file systems the store uses.
+constexpr std::size_t nomMax = 255;
+
+// Whether what the name leads to could be replaced by a rename: a file, or nothing.
+bool remplacable(const fs::file_status& etat) {
+    return !fs::exists(etat) || fs::is_regular_file(etat);
+}
+
+} // namespace
+
 fichierEntier::fichierEntier(std::string nom) : nom(std::move(nom)) {
     temporaire.setstate(std::ios::failbit);
 }
 
 fichierEntier::~fichierEntier() { abandonner(); }
 
-std::string fichierEntier::nomTemporaire(const std::string& nom) { return nom + ".en-cours"; }
+std::string fichierEntier::nomTemporaire(const std::string& nom) {
+    const std::size_t separateur = nom.find_last_of(
+#ifdef _WIN32
+        "/\\:"
+#else
+        "/"
+#endif
+    );
+    const std::size_t debut = separateur == std::string::npos ? 0 : separateur + 1;
+    if (nom.size() - debut + suffixe.size() <= nomMax) {
+        return nom + suffixe;
+    }
+    // FNV-1a, 64 bits: the same name always gives the same temporary name, which the next run
+    // overwrites as it does a short one.
+    std::uint64_t empreinte = 14695981039346656037ULL;
+    for (std::size_t i = debut; i < nom.size(); ++i) {
+        empreinte = (empreinte ^ static_cast<unsigned char>(nom[i])) * 1099511628211ULL;
+    }
+    char chiffres[17];
+    std::snprintf(chiffres, sizeof chiffres, "%016llx", static_cast<unsigned long long>(empreinte));
+    return nom.substr(0, debut + 32) + "-" + chiffres + suffixe;
+}
 
 void fichierEntier::ouvrir(bool binaire) {
     const std::ios::openmode mode =
@@ -23,47 +60,65 @@ void fichierEntier::ouvrir(bool binaire) {
     std::error_code erreur;
     const fs::file_status etat = fs::status(nom, erreur);
     temporaire.clear();
-    if (fs::exists(etat) && !fs::is_regular_file(etat) && !fs::is_directory(etat)) {
+    if (!remplacable(etat) && !fs::is_directory(etat)) {
         direct = true;
-        temporaire.open(nom, mode);
-        return;
-    }
-    // A rename would replace a read-only file, which the store keeps that way on purpose; opening
-    // it to append nothing fails where writing it would, and changes nothing.
-    if (fs::exists(etat) && !std::ofstream(nom, std::ios::app)) {
-        temporaire.setstate(std::ios::failbit);
-        return;
-    }
-    cible = nom;
-    if (fs::is_symlink(fs::symlink_status(nom, erreur))) {
-        const fs::path lieu = fs::canonical(nom, erreur);
-        if (!erreur) {
-            cible = lieu.string();
+        tampon = std::make_unique<std::filebuf>();
+        tampon->open(nom, mode);
+    } else if (fs::exists(etat) && !std::ofstream(nom, std::ios::app)) {
+        // A rename would replace a read-only file, which the store keeps that way on purpose;
+        // opening it to append nothing fails where writing it would, and changes nothing.
+    } else {
+        cible = nom;
+        if (fs::is_symlink(fs::symlink_status(nom, erreur))) {
+            const fs::path lieu = fs::canonical(nom, erreur);
+            if (!erreur) {
+                cible = lieu.string();
+            }
+        }
+        provisoire = nomTemporaire(cible);
+        enCours.emplace(provisoire);
+        tampon = creerTemporaire(provisoire, binaire);
+        cree = tampon->is_open();
+        if (!cree) {
+            enCours.reset();
+        }
+        // The new file keeps who may read the old one.
+        if (cree && fs::exists(etat)) {
+            fs::permissions(provisoire, etat.permissions(), erreur);
         }
     }
-    provisoire = nomTemporaire(cible);
-    temporaire.open(provisoire, mode);
-    cree = temporaire.is_open();
-    // The new file keeps who may read the old one.
-    if (cree && fs::exists(etat)) {
-        fs::permissions(provisoire, etat.permissions(), erreur);
+    temporaire.rdbuf(tampon && tampon->is_open() ? tampon.get() : nullptr);
+    if (!tampon || !tampon->is_open()) {
+        temporaire.setstate(std::ios::failbit);
     }
+}
+
+// Closes the file written; false when that or any write failed.
+bool fichierEntier::fermer() {
+    temporaire.flush();
+    if (tampon && tampon->is_open() && tampon->close() == nullptr) {
+        temporaire.setstate(std::ios::failbit);
+    }
+    return !temporaire.fail();
 }
 
 bool fichierEntier::remplacer() {
     if (direct) {
-        temporaire.close();
-        return !temporaire.fail();
+        return fermer();
     }
     if (!cree) {
         return false;
     }
-    temporaire.close();
-    if (temporaire.fail() || !remplacerFichier(provisoire, cible)) {
+    // What the name leads to may have changed while the report was written: a rename over a
+    // device or a folder is refused.
+    std::error_code erreur;
+    if (!fermer() || !remplacable(fs::status(cible, erreur)) ||
+        !remplacerFichier(provisoire, cible)) {
         abandonner();
         return false;
     }
     cree = false;
+    enCours.reset();
     return true;
 }
 
@@ -71,8 +126,9 @@ void fichierEntier::abandonner() {
     if (!cree) {
         return;
     }
-    temporaire.close();
+    fermer();
     std::error_code ignoree;
     fs::remove(provisoire, ignoree);
     cree = false;
+    enCours.reset();
 }

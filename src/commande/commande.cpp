@@ -3,6 +3,7 @@
 #include "commande/modele.h"
 #include "commande/options.h"
 #include "commande/sansDialogue.h"
+#include "commande/sortieStandard.h"
 #include "execution.h"
 #include "verification/verification.h"
 
@@ -58,15 +59,17 @@ const char* const aide =
     "  --               les arguments qui suivent ne sont pas des options\n"
     "\n"
     "Une DATE qui contient * ou ? designe les dates des fichiers de ventes du\n"
-    "dossier courant qui lui correspondent, dans l'ordre de leurs noms: \"*-03-12\"\n"
-    "pour mars 2012; de meme, un FICHIER de --verifier designe les fichiers de son\n"
-    "dossier qui lui correspondent. Une option longue peut etre abregee: --verif,\n"
-    "--so.\n"
+    "dossier courant qui lui correspondent, dans l'ordre du calendrier (dans celui\n"
+    "de leurs noms si une date n'a pas la forme jj-mm-aa): \"*-03-12\" pour mars\n"
+    "2012; de meme, un FICHIER de --verifier designe les fichiers de son dossier\n"
+    "qui lui correspondent, dans l'ordre de leurs noms. Une date nommee plusieurs\n"
+    "fois est prise une fois. Une option longue peut etre abregee: --verif, --so.\n"
     "\n"
     "Statut de sortie: 0 si tout va bien; 1 si un fichier de ventes a un probleme\n"
     "(erreur ou avertissement de --verifier; rapport arrete avant la fin de son\n"
-    "fichier, fichier de factures ou PDF non ecrit; jour marque du sommaire); 2 si\n"
-    "la ligne de commande est fausse.\n"
+    "fichier, fichier de factures ou PDF non ecrit; jour marque du sommaire) ou si\n"
+    "la sortie standard n'a pas pu etre ecrite; 2 si la ligne de commande est\n"
+    "fausse.\n"
     "\n"
     FACTURATION_DOCUMENTATION "\n";
 
@@ -111,10 +114,7 @@ int verifierFichiers(const std::vector<std::string>& operandes) {
     return propre ? reussite : probleme;
 }
 
-} // namespace
-
-int commande(const std::vector<std::string>& arguments) {
-    const options o(arguments);
+int executerOptions(const options& o) {
     switch (o.quoi) {
     case options::demande::dialogue:
         return executer();
@@ -127,13 +127,27 @@ int commande(const std::vector<std::string>& arguments) {
     case options::demande::verifier:
         return verifierFichiers(o.operandes);
     case options::demande::dates:
-        return executerDates(datesDemandees(o.operandes), o.pdf) ? reussite : probleme;
+        return executerDates(datesDemandees(o.operandes, std::cerr), o.pdf) ? reussite
+                                                                             : probleme;
     case options::demande::sommaire:
-        return executerSommaire(datesDemandees(o.operandes), o.csv) ? reussite : probleme;
+        return executerSommaire(datesDemandees(o.operandes, std::cerr), o.csv) ? reussite
+                                                                               : probleme;
     case options::demande::erreur:
         break;
     }
     std::cerr << "facturation: " << o.probleme << "\n"
               << "Pour l'aide: facturation --help\n";
     return mauvaisUsage;
+}
+
+} // namespace
+
+int commande(const std::vector<std::string>& arguments) {
+    const options o(arguments);
+    // The dialogue's console is a screen: a write that fails there fails no run.
+    if (o.quoi == options::demande::dialogue) {
+        return executerOptions(o);
+    }
+    sortieSurveillee sortie;
+    return sortie.terminer(executerOptions(o));
 }

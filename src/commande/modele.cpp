@@ -1,10 +1,13 @@
 #include "commande/modele.h"
 
 #include "fichiersDuJour.h"
+#include "sommaire/periode.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <system_error>
 
 bool estModele(std::string_view date) { return date.find_first_of("*?") != std::string_view::npos; }
@@ -72,6 +75,11 @@ std::vector<std::string> datesCorrespondantes(std::string_view modele,
             dates.push_back(std::move(*date));
         }
     }
+    if (std::ranges::all_of(dates,
+                            [](const std::string& d) { return jourAuCalendrier(d).has_value(); })) {
+        std::ranges::stable_sort(dates, {},
+                                 [](const std::string& d) { return *jourAuCalendrier(d); });
+    }
     return dates;
 }
 
@@ -96,11 +104,21 @@ std::vector<std::string> fichiersCorrespondants(const std::string& modele) {
     return fichiers;
 }
 
-std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operandes) {
+std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operandes,
+                                         std::ostream& avertissements) {
     std::vector<dateDemandee> dates;
+    std::set<std::string> prises;
+    std::set<std::string> signalees;
+    const auto prendre = [&](const std::string& date) {
+        if (prises.insert(date).second) {
+            dates.push_back({date});
+        } else if (signalees.insert(date).second) {
+            avertissements << date << ": attention: date nommee plusieurs fois, prise une fois\n";
+        }
+    };
     for (const std::string& operande : operandes) {
         if (!estModele(operande)) {
-            dates.push_back({operande});
+            prendre(operande);
             continue;
         }
         const std::vector<std::string> trouvees = datesCorrespondantes(operande);
@@ -108,7 +126,7 @@ std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operand
             dates.push_back({operande, true});
         }
         for (const std::string& date : trouvees) {
-            dates.push_back({date});
+            prendre(date);
         }
     }
     return dates;

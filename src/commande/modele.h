@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ bool estModele(std::string_view date);
 bool correspond(std::string_view modele, std::string_view texte);
 
 // The dates of the sales files ("vente" + date + ".txt") of the folder that match the pattern, in
-// the order of their names; none when the folder cannot be read.
+// the calendar's order when every one has the store's form dd-mm-yy, otherwise in the order of
+// their names; none when the folder cannot be read.
 std::vector<std::string> datesCorrespondantes(std::string_view modele,
                                               const std::filesystem::path& dossier = ".");
 
@@ -32,5 +34,8 @@ struct dateDemandee {
     bool modeleSansFichier = false;
 };
 
-// The dates that the operands stand for, in their order, each pattern replaced by its dates.
-std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operandes);
+// The dates that the operands stand for, in their order, each pattern replaced by its dates. A
+// date named more than once, by hand or by patterns, is taken where it first appears; a warning
+// for it goes to avertissements.
+std::vector<dateDemandee> datesDemandees(const std::vector<std::string>& operandes,
+                                         std::ostream& avertissements);

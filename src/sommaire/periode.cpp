@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -87,6 +88,20 @@ void ligneCsv(std::ostream& os, const std::string& date, const chiffres& c, bool
 
 } // namespace
 
+std::optional<int> jourAuCalendrier(std::string_view date) {
+    if (date.size() != 8 || date[2] != '-' || date[5] != '-') {
+        return std::nullopt;
+    }
+    int cle = 0;
+    for (const std::size_t i : {6, 7, 3, 4, 0, 1}) {
+        if (date[i] < '0' || date[i] > '9') {
+            return std::nullopt;
+        }
+        cle = cle * 10 + (date[i] - '0');
+    }
+    return cle;
+}
+
 void periode::ajouter(journee jour) {
     total.ajouter(jour.figures);
     jours.push_back(std::move(jour));
@@ -101,7 +116,17 @@ std::ostream& operator<<(std::ostream& os, const periode& p) {
     os.width(0);
     os << "Sommaire de la periode";
     if (!p.jours.empty()) {
-        os << " du " << p.jours.front().date << " au " << p.jours.back().date;
+        auto premier = p.jours.begin();
+        auto dernier = std::prev(p.jours.end());
+        if (std::ranges::all_of(p.jours, [](const periode::journee& j) {
+                return jourAuCalendrier(j.date).has_value();
+            })) {
+            const auto [tot, tard] = std::ranges::minmax_element(
+                p.jours, {}, [](const periode::journee& j) { return *jourAuCalendrier(j.date); });
+            premier = tot;
+            dernier = tard;
+        }
+        os << " du " << premier->date << " au " << dernier->date;
     }
     std::size_t largeurDate = largeurDateOrdinaire;
     for (const periode::journee& jour : p.jours) {

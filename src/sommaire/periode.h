@@ -3,8 +3,14 @@
 #include "sommaire/chiffres.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// A date of the store's form dd-mm-yy as a number that orders the days as the calendar does
+// (yymmdd); none for any other date.
+std::optional<int> jourAuCalendrier(std::string_view date);
 
 // The owner's table of a period: one row a day, in the order the days were added, then the
 // period's row, the sum of the days' rows in whole cents.
@@ -25,7 +31,9 @@ public:
     chiffres total;
 };
 
-// The table as text, in 79 columns, then the share of each customer category over the period.
+// The table as text, in 79 columns, under a title from the period's first day to its last (the
+// first and last rows, or the earliest and latest days when every date has the store's form),
+// then the share of each customer category over the period.
 std::ostream& operator<<(std::ostream& os, const periode& p);
 
 // The same rows as CSV for a spreadsheet (RFC 4180): a header row, one row a day and one for the

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -78,14 +79,40 @@ protected:
     const fs::path& dossier = leDossier.nom();
 };
 
-TEST_F(DossierDeVentes, LesDatesDesFichiersDeVentesDansLOrdreDesNoms) {
+// The store's dates in the calendar's order (April after March, 2011 before 2012); any other
+// date among them keeps every one in the order of the names.
+TEST_F(DossierDeVentes, LesDatesDesFichiersDeVentesDansLOrdreDuCalendrier) {
     EXPECT_EQ(datesCorrespondantes("*-03-12", dossier),
               (std::vector<std::string>{"06-03-12", "07-03-12"}));
     EXPECT_EQ(datesCorrespondantes("*", dossier),
-              (std::vector<std::string>{"01-04-12", "06-03-12", "07-03-12"}));
+              (std::vector<std::string>{"06-03-12", "07-03-12", "01-04-12"}));
     EXPECT_EQ(datesCorrespondantes("0?-0?-12", dossier),
-              (std::vector<std::string>{"01-04-12", "06-03-12", "07-03-12"}));
+              (std::vector<std::string>{"06-03-12", "07-03-12", "01-04-12"}));
     EXPECT_TRUE(datesCorrespondantes("*-02-12", dossier).empty());
+    std::ofstream(dossier / "vente31-12-11.txt") << "Ventes du magasin pour le 31-12-11\n";
+    EXPECT_EQ(datesCorrespondantes("*", dossier),
+              (std::vector<std::string>{"31-12-11", "06-03-12", "07-03-12", "01-04-12"}));
+    std::ofstream(dossier / "vente2012-03-05.txt") << "Ventes du magasin pour le 2012-03-05\n";
+    EXPECT_EQ(
+        datesCorrespondantes("*", dossier),
+        (std::vector<std::string>{"01-04-12", "06-03-12", "07-03-12", "2012-03-05", "31-12-11"}));
+}
+
+// A date named again is dropped where it comes again, with one warning however many times it
+// comes; the others keep their order.
+TEST(DatesDemandees, UneDateNommeePlusieursFoisPriseUneFois) {
+    std::ostringstream avertissements;
+    const std::vector<dateDemandee> dates = datesDemandees(
+        {"07-03-12", "06-03-12", "07-03-12", "08-03-12", "07-03-12", "06-03-12"}, avertissements);
+    std::vector<std::string> prises;
+    for (const dateDemandee& d : dates) {
+        prises.push_back(d.date);
+        EXPECT_FALSE(d.modeleSansFichier);
+    }
+    EXPECT_EQ(prises, (std::vector<std::string>{"07-03-12", "06-03-12", "08-03-12"}));
+    EXPECT_EQ(avertissements.str(),
+              "07-03-12: attention: date nommee plusieurs fois, prise une fois\n"
+              "06-03-12: attention: date nommee plusieurs fois, prise une fois\n");
 }
 
 TEST_F(DossierDeVentes, DossierAbsent) {

@@ -1,7 +1,7 @@
 // A report stopped half-way, run as the store runs it: the built program, in the dialogue and
-// unattended, on a large day. Killed, or failing to write its invoice file (a file size limit),
-// it leaves the previous invoice file of that date exactly as it was; the next report of that date
-// writes the whole report and leaves nothing else behind. POSIX only: signals and limits.
+// unattended, on a large day. Killed, stopped, or failing to write its invoice file (a file size
+// limit), it leaves the previous invoice file of that date exactly as it was; the next report of
+// that date writes the whole report and leaves nothing else behind. POSIX only: signals and limits.
 
 #include "outils/fichierTemporaire.h"
 
@@ -127,6 +127,18 @@ protected:
         }
     }
 
+    // Waits until the report is half-written: the console is read no further than a megabyte, so
+    // that the program then waits, and cannot end before it is stopped.
+    void attendreMilieu() {
+        lireConsole(1 << 20);
+        const auto limite = std::chrono::steady_clock::now() + 30s;
+        std::error_code e;
+        while (fs::file_size(dossier / temporaire, e) < (1U << 19) || e) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limite) << "the report never got going";
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
     // The whole report of the day: every invoice, then the summary to its last line.
     void verifierRapportEntier() {
         const std::string texte = lire(dossier / facture);
@@ -146,15 +158,7 @@ protected:
 
 TEST_P(Interruption, TueAuMilieuLaFactureDeLaVeilleReste) {
     ASSERT_NO_FATAL_FAILURE(lancer());
-    // The console is read no further than a megabyte: the program then waits with its report
-    // half-written, and cannot end before it is killed.
-    lireConsole(1 << 20);
-    const auto limite = std::chrono::steady_clock::now() + 30s;
-    std::error_code e;
-    while (fs::file_size(dossier / temporaire, e) < (1U << 19) || e) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limite) << "the report never got going";
-        std::this_thread::sleep_for(10ms);
-    }
+    ASSERT_NO_FATAL_FAILURE(attendreMilieu());
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     ASSERT_TRUE(WIFSIGNALED(attendre()));
     EXPECT_EQ(lire(dossier / facture), veille);
@@ -167,7 +171,27 @@ TEST_P(Interruption, TueAuMilieuLaFactureDeLaVeilleReste) {
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
     verifierRapportEntier();
-    EXPECT_EQ(leDossier.contenu(), (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
+    EXPECT_EQ(leDossier.contenu(),
+              (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
+}
+
+// Ctrl-C, SIGTERM or SIGHUP in the middle of a report: the program removes its temporary file and
+// ends killed by that signal (a shell's status 128 + its number, 130 for Ctrl-C).
+TEST_P(Interruption, ArreteAuMilieuRienNeResteLaFactureDeLaVeilleReste) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        ASSERT_NO_FATAL_FAILURE(lancer());
+        ASSERT_NO_FATAL_FAILURE(attendreMilieu());
+        ASSERT_EQ(kill(pid, signal), 0);
+        const int statut = attendre();
+        ASSERT_TRUE(WIFSIGNALED(statut));
+        EXPECT_EQ(WTERMSIG(statut), signal);
+        EXPECT_EQ(lire(dossier / facture), veille);
+        EXPECT_EQ(leDossier.contenu(),
+                  (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
+        arreter();
+        ecran.clear();
+    }
 }
 
 TEST_P(Interruption, EcritureImpossibleEnCoursLaFactureDeLaVeilleReste) {
@@ -189,7 +213,8 @@ TEST_P(Interruption, EcritureImpossibleEnCoursLaFactureDeLaVeilleReste) {
         EXPECT_EQ(WEXITSTATUS(statut), 1);
     }
     EXPECT_EQ(lire(dossier / facture), veille);
-    EXPECT_EQ(leDossier.contenu(), (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
+    EXPECT_EQ(leDossier.contenu(),
+              (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Interruption, ::testing::ValuesIn(modes),

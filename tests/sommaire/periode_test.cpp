@@ -70,6 +70,26 @@ TEST(Periode, DateLongue) {
     EXPECT_EQ(texte[6].substr(0, 12), "  Periode   ");
 }
 
+// The title runs from the earliest day to the latest when every date has the store's form, the
+// rows staying in their order; otherwise from the first row to the last.
+TEST(Periode, TitreDuPremierAuDernierJour) {
+    const auto titre = [](const std::vector<std::string>& dates) {
+        periode p;
+        for (const std::string& d : dates) {
+            p.ajouter({d, compte(1, 0, 0), false});
+        }
+        return lignes(imprimer(p))[0];
+    };
+    EXPECT_EQ(titre({"01-04-12", "30-03-12", "15-12-11"}),
+              "Sommaire de la periode du 15-12-11 au 01-04-12");
+    EXPECT_EQ(titre({"01-04-12", "30-03-12", "lundi"}),
+              "Sommaire de la periode du 01-04-12 au lundi");
+    EXPECT_EQ(jourAuCalendrier("06-03-12"), 120306);
+    for (const char* autre : {"6-03-12", "06-03-2012", "06/03/12", "0a-03-12", "06-03-1x"}) {
+        EXPECT_FALSE(jourAuCalendrier(autre).has_value()) << autre;
+    }
+}
+
 // A day whose amounts could not be summed marks its row and the period's, as a missing file does.
 TEST(Periode, HorsLimitesMarque) {
     periode p;
