@@ -4,14 +4,12 @@
 // the invoice file holds the console text without the reader's error lines (one unbroken run of
 // one to six of them), every invoice printed is numbered in turn and counted in the summary, the
 // date shown is the sixth header word, and the output stays within a bound worked out from the
-// widest printout of each record. A broken promise aborts, so libFuzzer keeps the input.
-// The report is also made a second time onto streams whose locale behaves like the classic one
-// without being it: the printouts then take the standard formatting instead of their direct
-// path, and the two texts must be the same (the reader is never given a locale). The sales file
-// checker reads the same file: it must count the invoices that the report printed, and tell each
-// problem on one well-formed located line that holds no control byte.
+// widest printout of each record. A broken promise aborts, so libFuzzer keeps the input. The
+// report is made as every run makes it (traiterRapport), the reader's lines on the console's
+// stream. The sales file checker reads the same file: it must count the invoices that the report
+// printed, and tell each problem on one well-formed located line that holds no control byte.
 
-#include "lecture/fichier.h"
+#include "commun/utf8.h"
 #include "rapport.h"
 #include "verification/verification.h"
 
@@ -165,7 +163,10 @@ std::int64_t verifier(std::string_view vente, const std::string& console, const 
     // Invoices numbered 1, 2, 3... with the header's date.
     const std::vector<std::string_view> texte = lignes(sortie);
     const std::string enTete = aligne("Magasin chez Bonprix", 70, true) + "   No : ";
-    const std::string ligneDate = aligne("4120 blv. Berthier", 69, true) + aligne(date, 9, false);
+    // The date's field counts its columns: a character of a UTF-8 date is one.
+    const std::size_t colonnesDate = utf8::colonnes(date);
+    const std::string ligneDate = aligne("4120 blv. Berthier", 69, true) +
+                                  std::string(colonnesDate < 9 ? 9 - colonnesDate : 0, ' ') + date;
     std::int64_t factures = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         if (texte[i].substr(0, 20) != "Magasin chez Bonprix") {
@@ -242,34 +243,6 @@ void verifierDiagnostics(std::string_view vente, const std::string& chemin,
     }
 }
 
-// A locale equal in behaviour to the classic one, but not the classic one itself.
-const std::locale& classiqueDeguise() {
-    static const std::locale deguise(std::locale::classic(), new std::numpunct<char>);
-    return deguise;
-}
-
-struct texteRapport {
-    std::string console;
-    std::string sortie;
-    std::string date;
-};
-
-texteRapport rapportParLesFluxStandard(const std::string& chemin) {
-    std::ostringstream console;
-    std::ostringstream sortie;
-    console.imbue(classiqueDeguise());
-    sortie.imbue(classiqueDeguise());
-    fichier entree(console);
-    texteRapport texte;
-    texte.date = "date tapee";
-    if (entree.ouvrir(chemin)) {
-        traiterRapport(entree, sortie, console, texte.date);
-    }
-    texte.console = console.str();
-    texte.sortie = sortie.str();
-    return texte;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -285,18 +258,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     std::ostringstream console;
     std::ostringstream sortie;
-    fichier entree(console);
-    if (!entree.ouvrir(chemin)) {
+    const auto date = traiterRapport(chemin, console, sortie, console);
+    if (!date) {
         exiger(vente.empty(), "seul un fichier vide est refuse");
         exiger(console.str() == "le fichier \"" + chemin + "\" est vide\n", "message vide");
+        exiger(sortie.str().empty(), "rien dans les factures d'un fichier vide");
         return 0;
     }
     exiger(!vente.empty(), "un fichier vide est refuse");
-
-    std::string date = "date tapee";
-    traiterRapport(entree, sortie, console, date);
-    exiger(!entree.estValide(), "le lecteur s'arrete a la fin de sa lecture");
-    const std::int64_t factures = verifier(vente, console.str(), sortie.str(), date);
+    const std::int64_t factures = verifier(vente, console.str(), sortie.str(), *date);
 
     std::ostringstream diagnostics;
     verification verificateur(chemin, diagnostics);
@@ -305,9 +275,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
            diagnostics.str());
     verifierDiagnostics(vente, chemin, diagnostics.str(), verificateur);
 
-    const texteRapport standard = rapportParLesFluxStandard(chemin);
-    exiger(standard.console == console.str(), "console identique par les flux standard");
-    exiger(standard.sortie == sortie.str(), "factures identiques par les flux standard");
-    exiger(standard.date == date, "date identique par les flux standard");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "facturation/impression.h"
 #include "lecture/fichier.h"
 #include "parcours.h"
+#include "saisie/terminal.h"
 #include "sommaire/sommaire.h"
 #include "sortieRapport.h"
 
@@ -12,43 +13,44 @@
 
 namespace {
 
-// The report's steps of the walk: every invoice summed, then printed.
-class rapportImprime final : public parcours {
+// The report's steps of the walk: every invoice added to the day's summary, then printed.
+class rapportImprime final : public etapes {
 public:
     explicit rapportImprime(std::ostream& texte) : texte(texte) {}
+
+    void apresEnTete(const std::string& date) { jour.emplace(date); }
+    void apresFacture(const facture& leClient) {
+        jour->ajouter(leClient);
+        texte << leClient << std::endl;
+    }
 
     // Created once the header has given the date.
     std::optional<sommaire> jour;
 
 private:
-    void apresEnTete(const std::string& date) override { jour.emplace(date); }
-    void apresArticle(facture& leClient, const article& leArticle) override {
-        leClient.ajouter(leArticle);
-    }
-    void apresFacture(facture& leClient) override {
-        leClient.calculerTaxes();
-        jour->ajouter(leClient);
-        texte << leClient << std::endl;
-    }
-
     std::ostream& texte;
 };
 
 } // namespace
 
-void traiterRapport(fichier& entree, std::ostream& texte, std::string& date) {
+std::optional<std::string> traiterRapport(const std::string& nomVentes, std::ostream& console,
+                                          std::ostream& factures, std::ostream& messages,
+                                          const std::function<void()>& avantLeRapport) {
+    sortieRapport copie(console, factures, terminal::sortieInteractive());
+    sortieRapport::messagesEnOrdre relais(copie, messages);
+    std::ostream messagesDuLecteur(&relais);
+    fichier entree(messagesDuLecteur);
+    if (!entree.ouvrir(nomVentes)) {
+        return std::nullopt;
+    }
+    if (avantLeRapport) {
+        avantLeRapport();
+    }
+    std::ostream texte(&copie);
     rapportImprime rapport(texte);
-    rapport.parcourir(entree);
-    date = rapport.jour->date;
-
+    parcourir(entree, rapport);
     rapport.jour->finaliser();
     texte << *rapport.jour << std::endl;
-}
-
-void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
-                    std::string& date) {
-    sortieRapport copie(console, sortie, true);
-    std::ostream texte(&copie);
-    traiterRapport(entree, texte, date);
     copie.terminer();
+    return rapport.jour->date;
 }

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
-class fichier;
-
-// Turns one open sales file into its report: every invoice, then the day's summary, each written
-// once to texte, each followed by an end of line with flush. The reader's error lines go to the
-// reader's own stream. date receives the date written in the file's header.
-void traiterRapport(fichier& entree, std::ostream& texte, std::string& date);
-
-// The same report given to the console and to the invoice file in the same bytes, the console
-// receiving each flushed line as it is produced (so that the reader's error lines, written to the
-// console, come where they were read).
-void traiterRapport(fichier& entree, std::ostream& sortie, std::ostream& console,
-                    std::string& date);
+// The report of one sales file, as every run makes it: opens the file and, when it can be read,
+// writes every invoice and then the day's summary, each followed by an end of line with flush,
+// given in the same bytes to the console and to the invoice stream (see sortieRapport: the
+// console gets each line as it is produced when standard output is a terminal, large blocks
+// otherwise). The reader's error lines and the messages of an absent or empty file go to
+// messages, each after the report's text written before it has reached the console: when
+// messages is the console's own stream, everything shows in the order it happened.
+//
+// avantLeRapport is called once the sales file is found readable, before any byte of the report
+// (the invoice file is opened there). Returns the date written in the file's header (empty when
+// the header is short), or nothing when the sales file is absent or empty.
+std::optional<std::string> traiterRapport(const std::string& nomVentes, std::ostream& console,
+                                          std::ostream& factures, std::ostream& messages,
+                                          const std::function<void()>& avantLeRapport = {});

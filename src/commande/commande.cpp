@@ -4,10 +4,9 @@
 #include "commande/options.h"
 #include "commande/sansDialogue.h"
 #include "commande/sortieStandard.h"
+#include "commande/verifierFichiers.h"
 #include "execution.h"
-#include "verification/verification.h"
 
-#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -80,40 +79,6 @@ const char* const version = "facturation " FACTURATION_VERSION "\n"
                             "Ce programme est libre: vous pouvez le modifier et le redistribuer.\n"
                             "Il est fourni tel quel, sans aucune garantie.\n";
 
-// "1 facture", "2 factures": French counts 0 and 1 in the singular.
-std::string compte(std::uint64_t n, const char* mot) {
-    return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
-}
-
-// Checks one file and tells its count; true when it has neither error nor warning.
-bool verifierFichier(const std::string& nom) {
-    verification v(nom, std::cout);
-    v.verifier();
-    std::cout << nom << ": " << compte(static_cast<std::uint64_t>(v.factures), "facture") << ", "
-              << compte(v.erreurs, "erreur") << ", " << compte(v.avertissements, "avertissement")
-              << "\n";
-    return v.erreurs == 0 && v.avertissements == 0;
-}
-
-// Checks the files named, in order, a pattern standing for the files it matches; a pattern that
-// matches none is told and is a problem.
-int verifierFichiers(const std::vector<std::string>& operandes) {
-    bool propre = true;
-    for (const std::string& operande : operandes) {
-        const std::vector<std::string> noms =
-            estModele(operande) ? fichiersCorrespondants(operande)
-                                : std::vector<std::string>{operande};
-        if (noms.empty()) {
-            std::cout << operande << ": erreur: aucun fichier ne correspond a ce modele\n";
-            propre = false;
-        }
-        for (const std::string& nom : noms) {
-            propre = verifierFichier(nom) && propre;
-        }
-    }
-    return propre ? reussite : probleme;
-}
-
 int executerOptions(const options& o) {
     switch (o.quoi) {
     case options::demande::dialogue:
@@ -125,7 +90,7 @@ int executerOptions(const options& o) {
         std::cout << version;
         return reussite;
     case options::demande::verifier:
-        return verifierFichiers(o.operandes);
+        return executerVerification(o.operandes) ? reussite : probleme;
     case options::demande::dates:
         return executerDates(datesDemandees(o.operandes, std::cerr), o.pdf) ? reussite
                                                                              : probleme;

@@ -1,6 +1,7 @@
 #include "facturation/article.h"
 
 #include "commun/calcul.h"
+#include "disposition.h"
 #include "lecture/fichier.h"
 
 namespace {
@@ -27,9 +28,13 @@ float article::taux(std::int32_t categorie, char selection) {
 }
 
 article::article(fichier& lecteur, std::int32_t categorie) {
-    lecteur >> numero >> description >> quantite >> prix >> selection;
-
+    disposition::lire(*this, disposition::champsArticle,
+                      [&](auto& champ, int) { lecteur >> champ; });
     // Even after a failed read: the zeros left by the reader give zero amounts.
+    calculer(categorie);
+}
+
+void article::calculer(std::int32_t categorie) {
     sousTotal = enSimple(double{static_cast<float>(quantite)} * double{prix});
     tauxRabais = taux(categorie, selection);
     total = enSimple(double{sousTotal} - double{tauxRabais} * double{sousTotal});

@@ -14,8 +14,14 @@ inline constexpr std::int32_t categorieNonMembre = 0;
 // the customer's category and the selection mark.
 class article {
 public:
-    // Any categorie other than categorieVip and categorieMembre is a non-member's.
+    // Nothing read yet.
+    article() = default;
+    // Reads the article line, then works out its amounts. Any categorie other than categorieVip
+    // and categorieMembre is a non-member's.
     article(fichier& lecteur, std::int32_t categorie);
+
+    // The amounts of the fields as read, for the customer's category.
+    void calculer(std::int32_t categorie);
 
     // Discount rate for a customer category and a selection mark ('s' alone marks the selection).
     static float taux(std::int32_t categorie, char selection);

@@ -1,6 +1,7 @@
 #include "facturation/facture.h"
 
 #include "commun/calcul.h"
+#include "disposition.h"
 #include "lecture/fichier.h"
 
 #include <utility>
@@ -20,13 +21,18 @@ facture::facture(fichier& lecteur, std::string date, std::int32_t numero)
 }
 
 void facture::lire(fichier& lecteur, std::int32_t numero) {
+    recommencer(numero);
+    disposition::lire(*this, disposition::champsClient,
+                      [&](auto& champ, int) { lecteur >> champ; });
+    erreur = !lecteur.estValide();
+}
+
+void facture::recommencer(std::int32_t numero) {
     erreur = false;
     sousTotal = tps = tvq = total = epargne = 0;
     nbArticles = 0;
     this->numero = numero;
     articles.clear();
-    lecteur >> noClient >> prenom >> nom >> statut >> nbLignes;
-    erreur = !lecteur.estValide();
 }
 
 std::int32_t facture::categorieClient() const {

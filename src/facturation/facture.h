@@ -22,6 +22,8 @@ public:
     // article list keeps only its first block (libstdc++; the standard promises none), so only a
     // customer with more articles than a block holds allocates.
     void lire(fichier& lecteur, std::int32_t numero);
+    // Everything but the date cleared for the customer numero, as lire does before it reads.
+    void recommencer(std::int32_t numero);
 
     // categorieVip for the status "vip", categorieMembre for "membre", categorieNonMembre for any
     // other word (case counts).

@@ -1,13 +1,18 @@
 #include "lecture/fichier.h"
 
 #include "lecture/lecturesDirectes.h"
+#include "lecture/tamponFichier.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <string>
 #include <system_error>
 
 fichier::fichier(std::ostream& console) : console(console) {}
+
+fichier::~fichier() = default;
 
 bool fichier::ouvrir(std::string nom) {
     // Standard file streams share the file freely, on Windows too (the C runtime's fopen).
@@ -32,40 +37,53 @@ bool fichier::ouvrir(std::string nom) {
     return true;
 }
 
+bool fichier::ouvrirAvecPositions(const std::string& nom) {
+    auto tampon = std::make_unique<tamponFichier>();
+    std::error_code ignoree;
+    if (std::filesystem::is_directory(nom, ignoree) || !tampon->ouvrir(nom)) {
+        console << "le fichier \"" << nom << "\" est absent\n";
+        valide = false;
+        return false;
+    }
+    lesPositions = std::move(tampon);
+    std::istream::rdbuf(lesPositions.get());
+    if (traits_type::eq_int_type(lesPositions->sgetc(), traits_type::eof())) {
+        console << "le fichier \"" << nom << "\" est vide\n";
+        valide = false;
+        return false;
+    }
+    valide = true;
+    return true;
+}
+
 void fichier::fermer() {
     close();
     valide = false;
 }
 
 template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu, temoin::genre genre) {
-    if (leTemoin != nullptr) {
-        leTemoin->avant(*this);
-    }
+fichier& fichier::extraire(T& cible, const char* attendu) {
     lecturesDirectes::lire(*this, cible);
     if (fail()) {
         cible = T{};
         valide = false;
         console << "erreur " << 1 << attendu << std::endl;
     }
-    if (leTemoin != nullptr) {
-        leTemoin->apres(*this, genre, !fail());
-    }
     return *this;
 }
 
 fichier& fichier::operator>>(std::string& mot) {
-    return extraire(mot, " attendu serie de charactere", temoin::genre::mot);
+    return extraire(mot, " attendu serie de charactere");
 }
 
 fichier& fichier::operator>>(std::int32_t& entier) {
-    return extraire(entier, " attendu entier", temoin::genre::entier);
+    return extraire(entier, " attendu entier");
 }
 
 fichier& fichier::operator>>(float& nombre) {
-    return extraire(nombre, " attendu naturel", temoin::genre::nombre);
+    return extraire(nombre, " attendu naturel");
 }
 
 fichier& fichier::operator>>(char& caractere) {
-    return extraire(caractere, " attendu charactere", temoin::genre::caractere);
+    return extraire(caractere, " attendu charactere");
 }

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <streambuf>
 #include <string>
+
+class tamponFichier;
 
 // The sales file reader: an input file stream whose typed extractions leave a zero value and
 // print a French error line on the console when they fail. Once an extraction has failed the
@@ -15,10 +19,21 @@
 class fichier : public std::ifstream {
 public:
     explicit fichier(std::ostream& console = std::cout);
+    ~fichier() override;
 
     // Opens the named file; false, with a message on the console, when it is absent or empty.
     // An empty file stays open.
     bool ouvrir(std::string nom);
+    // Opens the named file as ouvrir does, to be read through a buffer of the reader's own that
+    // knows the offset of each character and shows the next word before it is read
+    // (tamponFichier): for the checker, which says where each field stands. The values read are
+    // those that ouvrir gives.
+    bool ouvrirAvecPositions(const std::string& nom);
+    // The buffer the reader reads through: the file stream's own, or the positioned one.
+    std::streambuf* rdbuf() const { return std::istream::rdbuf(); }
+    // The positioned buffer once ouvrirAvecPositions has opened a file (an empty one too), else
+    // nullptr.
+    tamponFichier* positions() const { return lesPositions.get(); }
     void fermer();
     bool estValide() const { return valide; }
 
@@ -27,25 +42,11 @@ public:
     fichier& operator>>(float& nombre);
     fichier& operator>>(char& caractere);
 
-    // Told of every extraction, before it starts and once it is done, with the kind of value
-    // that was expected and whether it was read. The walk uses it to learn where each field
-    // stands when its steps ask; a report has none.
-    class temoin {
-    public:
-        enum class genre { mot, entier, nombre, caractere };
-        virtual void avant(fichier& lecteur) = 0;
-        virtual void apres(fichier& lecteur, genre attendu, bool lu) = 0;
-
-    protected:
-        ~temoin() = default;
-    };
-    // The witness must outlive its use; nullptr removes it.
-    void observer(temoin* t) { leTemoin = t; }
 
 private:
-    template <typename T> fichier& extraire(T& cible, const char* attendu, temoin::genre genre);
+    template <typename T> fichier& extraire(T& cible, const char* attendu);
 
     std::ostream& console;
     bool valide = false;
-    temoin* leTemoin = nullptr;
+    std::unique_ptr<tamponFichier> lesPositions;
 };

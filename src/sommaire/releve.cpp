@@ -10,18 +10,11 @@
 namespace {
 
 // The report's steps of the walk, with the sums in place of the printouts.
-class releve final : public parcours {
+class releve final : public etapes {
 public:
-    chiffres jour;
+    void apresFacture(const facture& leClient) { jour.ajouter(leClient); }
 
-private:
-    void apresArticle(facture& leClient, const article& leArticle) override {
-        leClient.ajouter(leArticle);
-    }
-    void apresFacture(facture& leClient) override {
-        leClient.calculerTaxes();
-        jour.ajouter(leClient);
-    }
+    chiffres jour;
 };
 
 } // namespace
@@ -32,7 +25,7 @@ chiffres relever(const std::string& nomFichier) {
     fichier entree(rien);
     releve r;
     if (entree.ouvrir(nomFichier)) {
-        r.parcourir(entree);
+        parcourir(entree, r);
     }
     return r.jour;
 }

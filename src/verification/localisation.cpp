@@ -1,7 +1,7 @@
 #include "verification/localisation.h"
 
 #include "lecture/lecturesDirectes.h"
-#include "verification/tamponFichier.h"
+#include "lecture/tamponFichier.h"
 
 namespace {
 
@@ -9,29 +9,21 @@ constexpr std::size_t longueurGardee = 64;
 
 } // namespace
 
-localisation::localisation(const std::string& nom) : source(nom, std::ios::in | std::ios::binary) {}
+localisation::localisation(tamponFichier& tampon) : tampon(tampon) {}
 
-void localisation::allerA(std::uint64_t debut) {
-    source.clear();
-    source.seekg(static_cast<std::streamoff>(debut));
-}
+void localisation::allerA(std::uint64_t debut) { tampon.allerA(debut); }
 
 bool localisation::ligneSuivante(std::vector<std::string>& mots, std::size_t& nombre,
                                  std::size_t maximum) {
     mots.clear();
     nombre = 0;
-    std::streambuf& flux = *source.rdbuf();
-    int c = flux.sgetc();
-    if (!source || c == std::char_traits<char>::eof() ||
-        tamponFichier::finDeTexte(std::char_traits<char>::to_char_type(c))) {
+    // The buffer ends the text where the reader's text ends (Ctrl-Z on Windows).
+    int c = tampon.sgetc();
+    if (c == std::char_traits<char>::eof()) {
         return false;
     }
     bool dansMot = false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = flux.snextc()) {
-        const char octet = std::char_traits<char>::to_char_type(c);
-        if (tamponFichier::finDeTexte(octet)) {
-            return true;
-        }
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = tampon.snextc()) {
         if (lecturesDirectes::blanc(c)) {
             dansMot = false;
             continue;
@@ -44,11 +36,11 @@ bool localisation::ligneSuivante(std::vector<std::string>& mots, std::size_t& no
             }
         }
         if (nombre <= maximum && mots.back().size() < longueurGardee) {
-            mots.back() += octet;
+            mots.back() += std::char_traits<char>::to_char_type(c);
         }
     }
     if (c == '\n') {
-        flux.sbumpc();
+        tampon.sbumpc();
     }
     return true;
 }

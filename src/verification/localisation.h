@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
-// Reads a file again, line by line from a given offset, for the words of the lines that follow
-// a record: what they look like tells a missing line from a wrong count. It reads the text that
-// the reader reads (up to Ctrl-Z on Windows) and keeps no more than a few words of a line, each
-// cut to a few bytes. Memory: one line's first words.
+class tamponFichier;
+
+// Reads the checked file again, through the reader's buffer once the reading is over, line by
+// line from a given offset, for the words of the lines that follow a record: what they look like
+// tells a missing line from a wrong count. It reads the text that the reader reads and keeps no
+// more than a few words of a line, each cut to a few bytes. Memory: one line's first words.
 class localisation {
 public:
-    explicit localisation(const std::string& nom);
+    // The buffer must outlive it.
+    explicit localisation(tamponFichier& tampon);
 
     // The next line read is the one that starts at offset debut.
     void allerA(std::uint64_t debut);
@@ -21,5 +24,5 @@ public:
                        std::size_t maximum = 8);
 
 private:
-    std::ifstream source;
+    tamponFichier& tampon;
 };

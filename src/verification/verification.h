@@ -1,7 +1,11 @@
 #pragma once
 
+#include "disposition.h"
+#include "lecture/fichier.h"
 #include "parcours.h"
 #include "verification/localisation.h"
+#include "verification/redaction.h"
+#include "verification/reperage.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -15,10 +19,10 @@
 // "FILE:LINE:COLUMN: attention: ...", the offending word quoted as written: an error where the
 // reading stops before the normal end of the file (told at the mistake that made it stop, when
 // the records show it), a warning for what a report reads without complaint but the store can
-// hardly have meant.
+// hardly have meant. The messages' wording is in redaction.h.
 //
 // The output stream must outlive the checker.
-class verification final : public parcours {
+class verification final : public etapes {
 public:
     verification(std::string nom, std::ostream& diagnostics);
 
@@ -30,12 +34,28 @@ public:
     std::uint64_t erreurs = 0;
     std::uint64_t avertissements = 0;
 
+    // The steps of the walk.
+    template <typename T> void lire(fichier& entree, T& champ, disposition::sorte s, int indice) {
+        lieux->avant(s, indice);
+        entree >> champ;
+        lieux->apres(disposition::genreDe<T>(), !entree.fail());
+    }
+    void apresEnTete(const std::string& date);
+    void apresClient(const facture& leClient);
+    void apresArticle(const facture& leClient, const article& leArticle);
+    void apresFacture(const facture& leClient);
+
 private:
-    // A word that the reader took only the start of, and the field it was read for.
+    using sorte = disposition::sorte;
+    using genre = disposition::genre;
+
+    // A word that the reader took only the start of, and the field it was read for; for a
+    // selection mark that ends a price cut by a space, the price before it.
     struct coupure {
         champ ou;
         sorte dans;
         int indice;
+        std::optional<champ> prix;
     };
     struct diagnostic {
         std::uint64_t octet;
@@ -45,28 +65,24 @@ private:
         std::string message;
     };
 
-    void apresEnTete(const std::string& date) override;
-    void apresClient(facture& leClient) override;
-    void apresArticle(facture& leClient, const article& leArticle) override;
-    void apresFacture(facture& leClient) override;
-    void apresArret(sorte dans, int indice, fichier::temoin::genre attendu) override;
-
-    // f applied to the record of that kind being read or last read.
-    template <typename F> decltype(auto) selon(sorte s, F&& f) const;
+    // Where the reading stopped (the normal end of the file included). Called once, last.
+    void apresArret(const reperage::arret& arret);
+    // The record of that kind being read or last read.
+    const fiche& enregistrement(sorte s) const { return lieux->enregistrement(s); }
     // Notes the first word of the record's n first fields that the reader took only the start
     // of, unless one is pending; true when the record has one.
-    template <typename R> bool noterCoupure(const R& enregistrement, sorte s, int n);
+    bool noterCoupure(const fiche& r, sorte s, int n);
+    void noterCoupure(const coupure& c, bool erreur, const std::string& suite);
     // The record just read: notes its first cut word, and its layout when no cut word is
     // pending. False when a word of it was cut.
-    template <typename R> bool examiner(const R& enregistrement, sorte s, int n);
+    bool examiner(const fiche& r, sorte s, int n);
     // Checks that the first n fields of the record sit on one line of their own.
-    template <typename R> bool verifierMiseEnPage(const R& enregistrement, sorte s, int n);
+    bool verifierMiseEnPage(const fiche& r, sorte s, int n);
     // The count of the last customer against the article lines that follow, when the line
     // where the reading stopped shows it; false when it does not.
     bool signalerCompte(sorte dans, int indice);
-    // Consequence of the stop at ou, for the message of an error told at ou or, when given, at
-    // another word.
-    std::string consequence(sorte dans, const champ& ou, const champ* message) const;
+    // A customer record whose first name and name take three words; false when it is not one.
+    bool signalerNomEnTroisMots(const champ& ou);
     // Whether the first line is a customer record, read as the header.
     bool enTeteAbsente();
     void signalerEnTeteManquante();
@@ -77,21 +93,19 @@ private:
                std::string message);
     // Tells the noted problems in the order of the file.
     void emettre();
-    localisation& lignes();
 
     std::string nom;
     std::ostream& sortie;
-    std::optional<localisation> lesLignes;
+    std::optional<reperage> lieux;
+    std::optional<localisation> lignes;
 
     // A file that is not 8-bit text has been told; nothing else is.
     bool muet = false;
     bool enTeteManquante = false;
     std::optional<coupure> laCoupure;
-    ficheClient client;
-    std::int32_t numeroFacture = 0;
-    std::int32_t noClient = 0;
-    std::int32_t nbLignes = 0;
-    std::int32_t ligneEnCours = 0;
+    // The last customer record read, and its invoice.
+    fiche client;
+    redaction::factureEnCours enCours;
     // A layout break was told and no record laid out well has been read since: the records
     // after a break are all off, and one warning says it.
     bool miseEnPageRompue = false;

@@ -2,7 +2,6 @@
 // ends, the invoice file gets the console text without the reader's error lines, and nothing read
 // is lost or invented. Expected texts are written from the printout's column tables.
 
-#include "lecture/fichier.h"
 #include "outils/factureAttendue.h"
 #include "outils/fichierTemporaire.h"
 #include "outils/imprime.h"
@@ -32,12 +31,10 @@ Rapport produire(const std::string& vente) {
     std::ostringstream console;
     std::ostringstream factures;
     Rapport rapport;
-    {
-        fichier entree(console);
-        EXPECT_TRUE(entree.ouvrir(fichierVente.nom())) << console.str();
-        rapport.date = "date tapee";
-        traiterRapport(entree, factures, console, rapport.date);
-    }
+    // The reader's lines and the report's text on one stream, as at the console.
+    const auto date = traiterRapport(fichierVente.nom(), console, factures, console);
+    EXPECT_TRUE(date) << console.str();
+    rapport.date = date.value_or("");
     rapport.console = console.str();
     rapport.factures = factures.str();
     return rapport;

@@ -1,6 +1,7 @@
-// The lines that follow a record, read again from an offset: their words, how many there are,
-// blank lines, line ends of two bytes, and the end of the text.
+// The lines that follow a record, read again from an offset of the reader's buffer: their words,
+// how many there are, blank lines, line ends of two bytes, and the end of the text.
 
+#include "lecture/tamponFichier.h"
 #include "outils/fichierTemporaire.h"
 #include "verification/localisation.h"
 
@@ -18,7 +19,9 @@ TEST(Localisation, LignesDepuisUnePosition) {
     // Line 3 starts at offset 27: 26 bytes of line 1 and the empty line 2.
     const fichierTemporaire f("1021 Jean Tremblay vip 2\r\n\n  4410\tchandail 2 24.99 s\n" +
                               longMot + " 2 3 4 5 6 7 8 9 10\n7015 bougie");
-    localisation l(f.nom());
+    tamponFichier tampon;
+    ASSERT_TRUE(tampon.ouvrir(f.nom()));
+    localisation l(tampon);
     mots lus;
     std::size_t nombre = 99;
     ASSERT_TRUE(l.ligneSuivante(lus, nombre));

@@ -183,10 +183,24 @@ const Erreur erreurs[] = {
      "point, sans signe ni espace; ecrire \"24.99\"; la facture 1 s'arrete la (ligne d'article "
      "2 sur 2 du client 1021) et les clients suivants ne seront pas factures\n",
      1, 1, 0},
+    // A price cut by a space is told at the price, where the clerk must type.
     {"espace_dans_le_prix", remplacer(jour, "24.99 s", "24 .99 s"),
-     "vente06-03-12.txt:3:22: erreur: marque de selection \".99\": une seule lettre, s ou n "
-     "(une espace coupe-t-elle le prix?); ligne 4, la facture 1 s'arrete la (ligne d'article 2 "
-     "sur 2 du client 1021) et les clients suivants ne seront pas factures\n",
+     "vente06-03-12.txt:3:19: erreur: prix \"24\" puis \".99\" au lieu de la marque de "
+     "selection, une seule lettre, s ou n (une espace coupe-t-elle le prix?); ligne 4, la "
+     "facture 1 s'arrete la (ligne d'article 2 sur 2 du client 1021) et les clients suivants ne "
+     "seront pas factures\n",
+     1, 1, 0},
+    {"espace_apres_le_point_du_prix", remplacer(jour, "39.95 n", "17. 50 n"),
+     "vente06-03-12.txt:4:19: erreur: prix \"17.\" puis \"50\" au lieu de la marque de "
+     "selection, une seule lettre, s ou n (une espace coupe-t-elle le prix?); la lecture "
+     "s'arrete ligne 5 et les clients suivants ne seront pas factures\n",
+     1, 1, 0},
+    // Line 5: 1045 at 1, Marie 6, Claire 12, Roy 19, membre 23.
+    {"nom_en_trois_mots", remplacer(jour, "Marie Gagnon", "Marie Claire Roy"),
+     "vente06-03-12.txt:5:23: erreur: \"membre\" au lieu du nombre de lignes d'articles du "
+     "client: le prenom et le nom tiennent en trois mots, \"Marie Claire Roy\"; un prenom ou un "
+     "nom de deux mots s'ecrit en un seul, avec un trait d'union: \"Marie-Claire Roy\" ou "
+     "\"Marie Claire-Roy\"; ce client et les suivants ne seront pas factures\n",
      1, 1, 0},
     {"mot_a_la_place_de_la_marque", remplacer(jour, "39.95 n", "39.95 non"),
      "vente06-03-12.txt:4:25: erreur: marque de selection \"non\": une seule lettre, s ou n; la "
@@ -277,13 +291,21 @@ const Erreur erreurs[] = {
          suivants,
      3, 1, 1},
     {"quantite_nulle", remplacer(jour, "bougie 4", "bougie 0"),
-     "vente06-03-12.txt:6:15: attention: quantite \"0\": zero ou moins\n", 3, 0, 1},
+     "vente06-03-12.txt:6:15: attention: quantite \"0\": zero ou moins; l'article sera "
+     "facture pour un montant nul; ecrire le nombre d'articles vendus, 1 ou plus\n",
+     3, 0, 1},
     {"quantite_negative", remplacer(jour, "bougie 4", "bougie -4"),
-     "vente06-03-12.txt:6:15: attention: quantite \"-4\": zero ou moins\n", 3, 0, 1},
+     "vente06-03-12.txt:6:15: attention: quantite \"-4\": zero ou moins; l'article sera "
+     "facture pour un montant negatif, retranche de la facture; ecrire le nombre d'articles "
+     "vendus, 1 ou plus\n",
+     3, 0, 1},
     {"prix_negatif", remplacer(jour, "14.99", "-14.99"),
      "vente06-03-12.txt:8:20: attention: prix \"-14.99\": negatif\n", 3, 0, 1},
     {"trois_decimales", remplacer(jour, "3.25", "3.255"),
-     "vente06-03-12.txt:6:17: attention: prix \"3.255\": plus de deux decimales\n", 3, 0, 1},
+     "vente06-03-12.txt:6:17: attention: prix \"3.255\": plus de deux decimales; le rapport "
+     "calcule avec ce prix mais n'imprime que les cents, et ses montants ne tombent pas juste; "
+     "ecrire le prix au cent pres, \"3.26\"\n",
+     3, 0, 1},
     {"zeros_apres_les_cents", remplacer(jour, "3.25", "3.2500"), "", 3, 0, 0},
     {"date_de_l_en_tete", remplacer(jour, "le 06-03-12", "le 06-03-13"),
      "vente06-03-12.txt:1:27: attention: date \"06-03-13\" de l'en-tete differente de celle du "

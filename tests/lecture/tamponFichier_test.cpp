@@ -1,11 +1,11 @@
-// The checker's stream buffer: offsets and words that straddle its 64 KiB chunks, a look at the
-// next word that does not consume it, and the Windows end-of-file byte, where the report and
-// the checker stop alike.
+// The reader's positioned stream buffer, for the checker: offsets and words that straddle its
+// 64 KiB chunks, a look at the next word that does not consume it, and the Windows end-of-file
+// byte, where the report and the checker stop alike.
 
 #include "lecture/fichier.h"
+#include "lecture/tamponFichier.h"
 #include "outils/fichierTemporaire.h"
 #include "parcours.h"
-#include "verification/tamponFichier.h"
 #include "verification/verification.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +43,6 @@ TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
     EXPECT_EQ(tampon.devant(5), "");
 }
 
-// The walk as a report makes it, with no step of its own.
-class marche final : public parcours {};
-
 // Two customers, the Windows end-of-file byte, then a third customer.
 const std::string avecCtrlZ = "Ventes du magasin pour le 06-03-12\n"
                               "1021 Jean Tremblay vip 1\n"
@@ -61,8 +58,9 @@ TEST(TamponFichier, CtrlZArreteLeRapportEtLeVerificateurAuMemeEndroit) {
     std::ostringstream console;
     fichier entree(console);
     ASSERT_TRUE(entree.ouvrir(f.nom()));
-    marche rapport;
-    const std::int32_t factures = rapport.parcourir(entree);
+    // The walk as a report makes it, with no step of its own.
+    etapes rapport;
+    const std::int32_t factures = parcourir(entree, rapport);
 
     std::ostringstream diagnostics;
     verification v(f.nom(), diagnostics);

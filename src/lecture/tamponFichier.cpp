@@ -1,4 +1,4 @@
-#include "verification/tamponFichier.h"
+#include "lecture/tamponFichier.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +17,13 @@ bool tamponFichier::ouvrir(const std::string& nom) {
     fini = false;
     setg(morceau.data(), morceau.data(), morceau.data());
     return source.open(nom, std::ios::in | std::ios::binary) != nullptr;
+}
+
+void tamponFichier::allerA(std::uint64_t octet) {
+    source.pubseekpos(static_cast<std::streamoff>(octet), std::ios::in);
+    debutMorceau = octet;
+    fini = false;
+    setg(morceau.data(), morceau.data(), morceau.data());
 }
 
 bool tamponFichier::finDeTexte([[maybe_unused]] char c) {

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "disposition.h"
+#include "verification/reperage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The wording of the checker's messages, in French without accents: what was found, what the
+// report will do with it and what to write instead. Each function gives the text after
+// "erreur: " or "attention: "; where it stands is the diagnosis' business (verification.cpp).
+namespace redaction {
+
+using disposition::genre;
+using disposition::sorte;
+
+// Control bytes written as \xNN: a diagnostic never moves the cursor nor ends its line early.
+std::string lisible(std::string_view mot);
+// Between quotes, a long word cut by its start between UTF-8 characters.
+std::string entreGuillemets(std::string_view mot, bool coupe);
+
+// The invoice being read where the reading stopped.
+struct factureEnCours {
+    std::int32_t numero = 0;
+    std::int32_t noClient = 0;
+    std::int32_t nbLignes = 0;
+    // Its article line being read, from 1.
+    std::int32_t ligne = 0;
+};
+
+std::string fichierAbsent();
+std::string fichierVide();
+std::string fichierUtf16();
+std::string enTeteManquante();
+std::string dateDifferente(const std::string& date, const std::string& dateDuNom);
+
+std::string statutVoisin(const champ& statut, std::string_view membre, bool casseSeulement);
+std::string nombreDeLignesNegatif(const champ& nombre);
+std::string quantiteNulle(const champ& quantite, bool negative);
+std::string prixNegatif(const champ& prix);
+// cents: the price rounded to the cent.
+std::string prixTropPrecis(const champ& prix, double cents);
+std::string descriptionLongue(const champ& description, std::size_t colonnes, std::size_t maximum);
+std::string marqueMajuscule();
+std::string marqueInconnue(char marque);
+
+// A record whose field at ou starts in the middle of a line, or after a line that ends too soon.
+std::string commenceAuMilieu(sorte s, const champ& ou);
+std::string deborde(sorte s, const champ& ou);
+
+// A word that the reader took only the start of, the field at indice of a record of kind dans.
+// prix: for a selection mark that is the end of a price cut by a space, the price read before
+// it, where the message is told.
+std::string coupure(sorte dans, int indice, const champ& ou, const champ* prix);
+// Added when the reading found its feet again after the cut word.
+std::string coupureSansArret();
+
+// What the stop at ou does, for an error told at ou or, when given, at another word.
+std::string consequence(sorte dans, const champ& ou, const champ* message, const factureEnCours& f);
+
+// The count of a customer against its article lines: fewer follow, then puis.
+std::string compteTropGrand(const factureEnCours& f, std::int64_t suivent, const std::string& puis);
+std::string puisFinDuFichier();
+std::string puisFicheDeClient(std::uint64_t ligne);
+// More follow: an article line on line ligne where a customer record was expected.
+std::string compteTropPetit(const factureEnCours& f, std::int64_t suivent, std::uint64_t ligne);
+
+// The file ends where the field at indice was expected.
+std::string finAuLieuDe(sorte dans, int indice, genre attendu);
+// An integer beyond the reader's range.
+std::string horsLimites(sorte dans, int indice, const champ& ou);
+// Another word than the field's kind of value.
+std::string auLieuDe(sorte dans, int indice, const champ& ou, genre attendu);
+// A customer record whose first name and name take three words (mots: the three), read up to
+// the word at ou in place of the count.
+std::string nomEnTroisMots(const std::vector<std::string>& mots, const champ& ou);
+
+} // namespace redaction
