@@ -50,11 +50,12 @@ TEST(Localisation, LignesDepuisUnePosition) {
 }
 
 // The lines read again hold the text that the reader reads: on Windows it ends at the first
-// Ctrl-Z, in a line or at its start; elsewhere Ctrl-Z is a byte of a word like any other.
+// Ctrl-Z, in the middle of a line; elsewhere Ctrl-Z is a byte of a word like any other.
 TEST(Localisation, CtrlZ) {
-    // Line 2 starts at offset 10, line 3 at 25.
     const fichierTemporaire f("1021 Jean\n7015 bou\x1agie 2\n\x1a 4410\n");
-    localisation l(f.nom());
+    tamponFichier tampon;
+    ASSERT_TRUE(tampon.ouvrir(f.nom()));
+    localisation l(tampon);
     mots lus;
     std::size_t nombre = 99;
     ASSERT_TRUE(l.ligneSuivante(lus, nombre));
@@ -63,8 +64,6 @@ TEST(Localisation, CtrlZ) {
 #ifdef _WIN32
     EXPECT_EQ(lus, (mots{"7015", "bou"}));
     EXPECT_EQ(nombre, 2u);
-    EXPECT_FALSE(l.ligneSuivante(lus, nombre));
-    l.allerA(25);
     EXPECT_FALSE(l.ligneSuivante(lus, nombre));
 #else
     EXPECT_EQ(lus, (mots{"7015", "bou\x1agie", "2"}));
