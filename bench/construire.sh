@@ -1,7 +1,7 @@
 # Sourced by the benchmark scripts, with racine set to the project's root: the builds they time.
 #
-#   construire_banc CIBLE...     the preset bench's build (build-bench/), configured if needed,
-#                                builds the targets
+#   construire_banc CIBLE...     the targets of the preset bench's build (build-bench/),
+#                                configured and built through the preset
 #   construire_programme CHEMIN  a facturation in a CMake build folder is built first
 
 banc="$racine/build-bench"
@@ -16,8 +16,12 @@ construire_ou_sortir() {
 }
 
 construire_banc() {
-  [ -f "$banc/CMakeCache.txt" ] || construire_ou_sortir cmake -S "$racine" --preset bench
-  construire_ou_sortir cmake --build "$banc" --target "$@"
+  # The presets are found in the current folder.
+  (
+    cd "$racine"
+    [ -f "$banc/CMakeCache.txt" ] || construire_ou_sortir cmake --preset bench
+    construire_ou_sortir cmake --build --preset bench --target "$@"
+  )
 }
 
 construire_programme() {

@@ -5,6 +5,7 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -34,13 +35,225 @@ void etatFinal(std::ostream& os) {
     os.width(0);
 }
 
+// The columns of a word of the file: its bytes while they are ASCII, which nearly every word is,
+// tested eight at a time; utf8::colonnes otherwise.
+inline std::size_t colonnes(std::string_view t) {
+    std::size_t i = 0;
+    std::uint64_t hauts = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t huit = 0;
+        std::memcpy(&huit, t.data() + i, 8);
+        hauts |= huit;
+    }
+    for (; i < t.size(); ++i) {
+        hauts |= static_cast<unsigned char>(t[i]);
+    }
+    return (hauts & 0x8080808080808080ULL) == 0 ? t.size() : utf8::colonnes(t);
+}
+
+// A number's characters, written backward to end at fin(): at most largeurNombre of them (an
+// integer of 64 bits or an amount below 10^13 with its sign), followed by room that a copy of
+// fixed size may read.
+constexpr std::size_t largeurNombre = 24;
+struct chiffres {
+    char octets[2 * largeurNombre] = {};
+    char* fin() { return octets + largeurNombre; }
+};
+// The widest field that a number is given.
+constexpr std::size_t largeurChamp = 16;
+// The longest amount, NaN and infinities included: float's largest value, its sign and decimals.
+constexpr std::size_t largeurMontant = 48;
+
+// "00", "01" ... "99".
+constexpr auto paires = [] {
+    std::array<char, 200> texte{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        texte[2 * i] = static_cast<char>('0' + i / 10);
+        texte[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return texte;
+}();
+
+// The decimal digits of v written backward so that they end at fin; returns their start.
+inline char* avant(char* fin, std::uint64_t v) {
+    while (v > UINT32_MAX) {
+        *--fin = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    // Nearly every number of an invoice fits in 32 bits, whose divisions cost less; two digits a
+    // division halve their number.
+    auto petit = static_cast<std::uint32_t>(v);
+    while (petit >= 100) {
+        fin -= 2;
+        std::memcpy(fin, &paires[2 * (petit % 100)], 2);
+        petit /= 100;
+    }
+    if (petit >= 10) {
+        fin -= 2;
+        std::memcpy(fin, &paires[2 * petit], 2);
+    } else {
+        *--fin = static_cast<char>('0' + petit);
+    }
+    return fin;
+}
+
+// The digits of an integer, its sign in front, ending at nombre.fin(); returns their start.
+inline const char* chiffresEntier(chiffres& nombre, std::int64_t valeur) {
+    const std::uint64_t grandeur =
+        valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
+    char* debut = avant(nombre.fin(), grandeur);
+    if (valeur < 0) {
+        *--debut = '-';
+    }
+    return debut;
+}
+
+// Whole cents that chiffresMontant writes: false for NaN, infinities and amounts of 10^13 and
+// more.
+inline bool enCentimesOrdinaires(double centimes) { return std::fabs(centimes) < 1e15; }
+
+// An amount's digits from its whole cents, two decimals, its sign in front when negatif. Whole
+// cents give the two decimals that the stream would write, much faster than std::to_chars with a
+// precision.
+inline const char* chiffresMontant(chiffres& nombre, double centimes, bool negatif) {
+    const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
+    char* debut = nombre.fin() - 3;
+    debut[0] = '.';
+    debut[1] = static_cast<char>('0' + c / 10 % 10);
+    debut[2] = static_cast<char>('0' + c % 10);
+    debut = avant(debut, c / 100);
+    if (negatif) {
+        *--debut = '-';
+    }
+    return debut;
+}
+
+// NaN and infinities as the stream writes them: C runtimes differ on the sign of a NaN (the GNU
+// one writes it, the Windows one does not).
+std::string nonFini(float valeur) {
+    std::ostringstream brouillon;
+    brouillon.imbue(std::locale::classic());
+    brouillon.setf(std::ios::fixed, std::ios::floatfield);
+    brouillon.precision(2);
+    brouillon << double{valeur};
+    return std::move(brouillon).str();
+}
+
+// An amount that the cents cannot give: NaN, infinities and values of 10^13 and more.
+std::string montantLong(float valeur) {
+    if (std::isfinite(valeur)) {
+        char texte[64];
+        const auto ecrit = std::to_chars(texte, texte + sizeof texte, double{valeur},
+                                         std::chars_format::fixed, 2);
+        return std::string(texte, ecrit.ptr);
+    }
+    return nonFini(valeur);
+}
+
+// The number from debut to nombre.fin() in a field at p, largeur at most largeurChamp, with
+// largeurChamp + largeurNombre bytes of room: copies of fixed size, of the field's spaces and of
+// the number's whole buffer, cost far less than copies of the exact sizes; what they write beyond
+// the field is overwritten by the text that follows. Returns the field's end.
+inline char* poserNombre(char* p, const char* debut, chiffres& nombre, std::size_t largeur,
+                         bool aGauche) {
+    static constexpr char espaces[largeurChamp + 1] = "                ";
+    const auto n = static_cast<std::size_t>(nombre.fin() - debut);
+    const std::size_t manque = n < largeur ? largeur - n : 0;
+    if (aGauche) {
+        std::memcpy(p, debut, largeurNombre);
+        std::memcpy(p + n, espaces, largeurChamp);
+    } else {
+        std::memcpy(p, espaces, largeurChamp);
+        std::memcpy(p + manque, debut, largeurNombre);
+    }
+    return p + n + manque;
+}
+
+// t, of that many columns, in a field at p with room for both; returns the field's end.
+inline char* poserTexte(char* p, std::string_view t, std::size_t occupees, std::size_t largeur,
+                        bool aGauche) {
+    const std::size_t manque = occupees < largeur ? largeur - occupees : 0;
+    if (!aGauche) {
+        std::memset(p, ' ', manque);
+        p += manque;
+    }
+    std::memcpy(p, t.data(), t.size());
+    p += t.size();
+    if (aGauche) {
+        std::memset(p, ' ', manque);
+        p += manque;
+    }
+    return p;
+}
+
+// An amount that the cents cannot give in a field at p, with largeurMontant bytes of room.
+char* poserMontantLong(char* p, float valeur, std::size_t largeur) {
+    const std::string texte = montantLong(valeur);
+    return poserTexte(p, texte, texte.size(), largeur, false);
+}
+
+// The two writers below take the same calls, so that each part of the layout is said once (the
+// templates after them). A field is t in the given width, as many columns as it has characters:
+// after the spaces when right justified, before them when left; a label is a text of the
+// printout's own, all ASCII, as many columns as bytes; an amount is its value widened to double,
+// fixed-point, two decimals, right justified.
+
+// Writes through a pointer into room reserved beforehand for a bounded text (see ligneMaximum
+// and totauxMaximum): no test of room, nothing counted, per field.
+class enPlace {
+public:
+    explicit enPlace(char* p) : p(p) {}
+
+    char* fin() const { return p; }
+
+    enPlace& mot(std::string_view t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        return *this;
+    }
+    enPlace& champ(std::string_view t, std::size_t largeur, bool aGauche) {
+        p = poserTexte(p, t, colonnes(t), largeur, aGauche);
+        return *this;
+    }
+    enPlace& libelle(std::string_view t, std::size_t largeur, bool aGauche) {
+        p = poserTexte(p, t, t.size(), largeur, aGauche);
+        return *this;
+    }
+    enPlace& entier(std::int64_t valeur, std::size_t largeur = 0, bool aGauche = false) {
+        chiffres nombre;
+        p = poserNombre(p, chiffresEntier(nombre, valeur), nombre, largeur, aGauche);
+        return *this;
+    }
+    // Inlined where it is called, as the compiler does not do of itself: a call for each of the
+    // day's millions of amounts costs more than their digits.
+    [[gnu::always_inline]] enPlace& montant(float valeur, std::size_t largeur) {
+        const double centimes = enCentimes(valeur);
+        if (!enCentimesOrdinaires(centimes)) {
+            p = poserMontantLong(p, valeur, largeur);
+            return *this;
+        }
+        chiffres nombre;
+        p = poserNombre(p, chiffresMontant(nombre, centimes, std::signbit(valeur)), nombre, largeur,
+                        false);
+        return *this;
+    }
+
+private:
+    char* p;
+};
+
 // One record's text, put together a line at a time and handed to the stream's buffer under a
 // single sentry, as a standard inserter does: the same characters as the stream's own insertions
-// in the classic locale, at the cost of a copy. Call fin once written.
+// in the classic locale. Where the buffer's put area has room for a line (the report's block
+// nearly always has), the text is written there in place and the buffer told at each flush how
+// far it went; elsewhere it is put together here and handed over in one piece. Call fin once
+// written.
 class ecriture {
 public:
     explicit ecriture(std::ostream& os)
-        : os(os), garde(os), sortie(os.rdbuf()), reussi(static_cast<bool>(garde)) {}
+        : os(os), garde(os), sortie(os.rdbuf()), reussi(static_cast<bool>(garde)) {
+        choisirZone();
+    }
     ecriture(const ecriture&) = delete;
     ecriture& operator=(const ecriture&) = delete;
 
@@ -48,65 +261,39 @@ public:
         if (t.size() > capacite) {
             vider();
             ecrire(t.data(), t.size());
+            choisirZone();
             return *this;
         }
         std::memcpy(place(t.size()), t.data(), t.size());
         taille += t.size();
         return *this;
     }
-
-    // n spaces at most capacite: the fields' widths are the printout's own, all far below it.
-    ecriture& blancs(std::size_t n) {
-        std::memset(place(n), ' ', n);
-        taille += n;
-        return *this;
-    }
-
-    // t in a field of the given width, as many columns as it has characters: after the spaces
-    // when right justified, before them when left.
     ecriture& champ(std::string_view t, std::size_t largeur, bool aGauche) {
-        const std::size_t colonnes = utf8::colonnes(t);
-        const std::size_t manque = colonnes < largeur ? largeur - colonnes : 0;
-        if (!aGauche) {
-            blancs(manque);
-        }
-        mot(t);
-        if (aGauche) {
-            blancs(manque);
-        }
-        return *this;
+        return texte(t, colonnes(t), largeur, aGauche);
     }
-
+    ecriture& libelle(std::string_view t, std::size_t largeur, bool aGauche) {
+        return texte(t, t.size(), largeur, aGauche);
+    }
     ecriture& entier(std::int64_t valeur, std::size_t largeur = 0, bool aGauche = false) {
         chiffres nombre;
-        const std::uint64_t grandeur =
-            valeur < 0 ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
-        char* debut = avant(nombre.fin(), grandeur);
-        if (valeur < 0) {
-            *--debut = '-';
-        }
-        return nombreDans(nombre, debut, largeur, aGauche);
+        return nombreDans(nombre, chiffresEntier(nombre, valeur), largeur, aGauche);
     }
-
-    // An amount: its value widened to double, fixed-point, two decimals, right justified.
     ecriture& montant(float valeur, std::size_t largeur) {
-        // Whole cents give the two decimals that the stream would write, much faster than
-        // std::to_chars with a precision.
         const double centimes = enCentimes(valeur);
-        if (!std::isfinite(valeur) || std::fabs(centimes) >= 1e15) {
-            return champ(montantLong(valeur), largeur, false);
+        if (!enCentimesOrdinaires(centimes)) {
+            return libelle(montantLong(valeur), largeur, false);
         }
         chiffres nombre;
-        const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
-        char* debut = nombre.fin() - 3;
-        debut[0] = '.';
-        debut[1] = static_cast<char>('0' + c / 10 % 10);
-        debut[2] = static_cast<char>('0' + c % 10);
-        debut = avant(debut, c / 100);
-        if (std::signbit(valeur)) {
-            *--debut = '-';
-        }
-        return nombreDans(nombre, debut, largeur, false);
+        return nombreDans(nombre, chiffresMontant(nombre, centimes, std::signbit(valeur)), largeur,
+                          false);
+    }
+
+    // What ecrire writes through an enPlace, in room reserved for n bytes (n at most capacite).
+    template <typename Ecrire> ecriture& enUnePiece(std::size_t n, Ecrire&& ecrire) {
+        enPlace suite(place(n));
+        ecrire(suite);
+        taille = static_cast<std::size_t>(suite.fin() - zone);
+        return *this;
     }
 
     // An end of line with flush.
@@ -114,6 +301,8 @@ public:
         mot("\n");
         vider();
         reussi = reussi && sortie->pubsync() != -1;
+        // A flush may start the put area again.
+        choisirZone();
         return *this;
     }
 
@@ -125,60 +314,36 @@ public:
         }
     }
 
-private:
-    // A number's characters, written backward to end at fin(): at most largeurNombre of them
-    // (an integer of 64 bits or an amount below 10^13 with its sign), followed by room that a
-    // copy of fixed size may read.
-    static constexpr std::size_t largeurNombre = 24;
-    struct chiffres {
-        char octets[2 * largeurNombre] = {};
-        char* fin() { return octets + largeurNombre; }
-    };
-    // The widest field that a number is given.
-    static constexpr std::size_t largeurChamp = 16;
+    // A line of the printout and more: a text longer than this goes straight to the stream.
+    static constexpr std::size_t capacite = 1024;
 
-    // The number from debut to nombre.fin() in a field: copies of fixed size, of the field's
-    // spaces and of the number's whole buffer, cost far less than copies of the exact sizes; what
-    // they write beyond the field is overwritten by the text that follows.
-    ecriture& nombreDans(chiffres& nombre, const char* debut, std::size_t largeur, bool aGauche) {
-        static constexpr char espaces[largeurChamp + 1] = "                ";
-        const auto n = static_cast<std::size_t>(nombre.fin() - debut);
-        if (largeur > largeurChamp) {
-            return champ(std::string_view(debut, n), largeur, aGauche);
+private:
+    ecriture& texte(std::string_view t, std::size_t occupees, std::size_t largeur, bool aGauche) {
+        const std::size_t manque = occupees < largeur ? largeur - occupees : 0;
+        if (!aGauche) {
+            blancs(manque);
         }
-        char* const p = place(largeurChamp + largeurNombre);
-        const std::size_t manque = n < largeur ? largeur - n : 0;
+        mot(t);
         if (aGauche) {
-            std::memcpy(p, debut, largeurNombre);
-            std::memcpy(p + n, espaces, largeurChamp);
-        } else {
-            std::memcpy(p, espaces, largeurChamp);
-            std::memcpy(p + manque, debut, largeurNombre);
+            blancs(manque);
         }
-        taille += n + manque;
         return *this;
     }
 
-    // An amount that the cents cannot give: NaN, infinities and values of 10^13 and more.
-    static std::string montantLong(float valeur) {
-        if (std::isfinite(valeur)) {
-            char texte[64];
-            const auto ecrit = std::to_chars(texte, texte + sizeof texte, double{valeur},
-                                             std::chars_format::fixed, 2);
-            return std::string(texte, ecrit.ptr);
-        }
-        return nonFini(valeur);
+    // n spaces at most capacite: the fields' widths are the printout's own, all far below it.
+    void blancs(std::size_t n) {
+        std::memset(place(n), ' ', n);
+        taille += n;
     }
 
-    // NaN and infinities as the stream writes them: C runtimes differ on the sign of a NaN (the
-    // GNU one writes it, the Windows one does not).
-    static std::string nonFini(float valeur) {
-        std::ostringstream brouillon;
-        brouillon.imbue(std::locale::classic());
-        brouillon.setf(std::ios::fixed, std::ios::floatfield);
-        brouillon.precision(2);
-        brouillon << double{valeur};
-        return std::move(brouillon).str();
+    ecriture& nombreDans(chiffres& nombre, const char* debut, std::size_t largeur, bool aGauche) {
+        if (largeur > largeurChamp) {
+            const auto n = static_cast<std::size_t>(nombre.fin() - debut);
+            return libelle(std::string_view(debut, n), largeur, aGauche);
+        }
+        char* const p = place(largeurChamp + largeurNombre);
+        taille = static_cast<std::size_t>(poserNombre(p, debut, nombre, largeur, aGauche) - zone);
+        return *this;
     }
 
     void ecrire(const char* texte, std::size_t n) {
@@ -186,64 +351,62 @@ private:
         reussi = reussi && sortie->sputn(texte, longueur) == longueur;
     }
 
+    // The text so far handed over; the zone chosen again.
     void vider() {
-        ecrire(tampon, taille);
+        if (zone != tampon) {
+            (sortie->*acces::avancer)(static_cast<int>(taille));
+        } else {
+            ecrire(tampon, taille);
+        }
         taille = 0;
+        choisirZone();
+    }
+
+    // The put area when it has room for a line and nothing has failed, this object's own buffer
+    // otherwise.
+    void choisirZone() {
+        char* const debut = (sortie->*acces::debutLibre)();
+        const auto libre = static_cast<std::size_t>((sortie->*acces::finLibre)() - debut);
+        if (reussi && debut != nullptr && libre >= capacite) {
+            zone = debut;
+            limite = std::min(libre, zoneMaximum);
+        } else {
+            zone = tampon;
+            limite = capacite;
+        }
     }
 
     // Room for n more bytes (n at most capacite), the text so far handed over first if need be.
     char* place(std::size_t n) {
-        if (n > capacite - taille) {
+        if (n > limite - taille) {
             vider();
         }
-        return tampon + taille;
+        return zone + taille;
     }
 
-    // The decimal digits of v written backward so that they end at fin; returns their start.
-    static char* avant(char* fin, std::uint64_t v) {
-        while (v > UINT32_MAX) {
-            *--fin = static_cast<char>('0' + v % 10);
-            v /= 10;
-        }
-        // Nearly every number of an invoice fits in 32 bits, whose divisions cost less; two
-        // digits a division halve their number.
-        auto petit = static_cast<std::uint32_t>(v);
-        while (petit >= 100) {
-            fin -= 2;
-            std::memcpy(fin, &paires[2 * (petit % 100)], 2);
-            petit /= 100;
-        }
-        if (petit >= 10) {
-            fin -= 2;
-            std::memcpy(fin, &paires[2 * petit], 2);
-        } else {
-            *--fin = static_cast<char>('0' + petit);
-        }
-        return fin;
-    }
-
-    // "00", "01" ... "99".
-    static constexpr auto paires = [] {
-        std::array<char, 200> texte{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            texte[2 * i] = static_cast<char>('0' + i / 10);
-            texte[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return texte;
-    }();
-
-    // A line of the printout and more: a text longer than this goes straight to the stream.
-    static constexpr std::size_t capacite = 1024;
+    // Pointers to the stream buffer's protected members, formed in a class derived from it,
+    // reach the put area of any stream buffer.
+    struct acces : std::streambuf {
+        static constexpr auto debutLibre = &acces::pptr;
+        static constexpr auto finLibre = &acces::epptr;
+        static constexpr auto avancer = &acces::pbump;
+    };
+    // What one move of the put area's position may cover (pbump takes an int).
+    static constexpr std::size_t zoneMaximum = std::size_t{1} << 20;
 
     std::ostream& os;
     const std::ostream::sentry garde;
     std::streambuf* const sortie;
     bool reussi;
     char tampon[capacite];
+    // Where the text goes (the put area or tampon), the room there, and the bytes written.
+    char* zone = tampon;
+    std::size_t limite = capacite;
     std::size_t taille = 0;
 };
 
-void imprimerLigne(ecriture& e, const article& a) {
+// The article line, without its end.
+template <typename Ecriture> void ligneArticle(Ecriture& e, const article& a) {
     e.mot("    ")
         .entier(a.numero, 8, true)
         .champ(a.description, 14, true)
@@ -252,12 +415,49 @@ void imprimerLigne(ecriture& e, const article& a) {
         .mot("$")
         .montant(a.sousTotal, 9)
         .mot("$")
-        .champ(a.selection == 's' ? "oui" : "non", 9, false)
+        .libelle(a.selection == 's' ? "oui" : "non", 9, false)
         .entier(tronquer(double{a.tauxRabais} * 100.0), 9)
         .mot("%")
         .montant(a.total, 8)
-        .mot("$")
-        .finDeLigne();
+        .mot("$");
+}
+
+// The invoice's totals, up to the rule under them.
+template <typename Ecriture> void totaux(Ecriture& e, const facture& f) {
+    e.libelle("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
+    e.libelle("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
+    e.libelle("tvq : ", 59, false).montant(f.tvq, 15).mot("$\n");
+    e.libelle("total : ", 59, false).montant(f.total, 15).mot("$\n\n");
+    e.mot(" Nb. d'article sur la facture : ")
+        .entier(f.nbArticles, 4)
+        .mot("   Aujourd'hui, vous avez epargne ")
+        .montant(f.epargne, 8)
+        .mot("$\n")
+        .mot(regle);
+}
+
+// The longest description that an article line takes in one piece, and the room that line
+// needs: its numbers, its description, the 4 + 9 bytes of its other texts and its four signs,
+// and what the last fixed copy may write past it.
+constexpr std::size_t descriptionCourte = 64;
+constexpr std::size_t ligneMaximum = 3 * largeurNombre + 3 * largeurMontant + descriptionCourte +
+                                     4 + 9 + 4 + largeurChamp + largeurNombre;
+// The room the totals need: four lines of 59 + an amount + 2, the line of the count and the
+// savings (a blank line, 32 + a number + 34 + an amount + 2), the rule, and what the last fixed
+// copy may write past the text.
+constexpr std::size_t totauxMaximum = 4 * (59 + largeurMontant + 2) + 1 + 32 + largeurNombre + 34 +
+                                      largeurMontant + 2 + regle.size() + largeurChamp +
+                                      largeurNombre;
+static_assert(ligneMaximum <= ecriture::capacite && totauxMaximum <= ecriture::capacite);
+
+// An article line and its end: in one piece unless its description is long.
+void imprimerLigne(ecriture& e, const article& a) {
+    if (a.description.size() <= descriptionCourte) {
+        e.enUnePiece(ligneMaximum, [&a](enPlace& suite) { ligneArticle(suite, a); });
+    } else {
+        ligneArticle(e, a);
+    }
+    e.finDeLigne();
 }
 
 } // namespace
@@ -273,8 +473,8 @@ std::ostream& operator<<(std::ostream& os, const article& a) {
 std::ostream& operator<<(std::ostream& os, const facture& f) {
     etatFinal(os);
     ecriture e(os);
-    e.champ("Magasin chez Bonprix", 70, true).champ("No : ", 8, false).entier(f.numero).finDeLigne();
-    e.champ("4120 blv. Berthier", 69, true).champ(f.date, 9, false).finDeLigne();
+    e.libelle("Magasin chez Bonprix", 70, true).libelle("No : ", 8, false).entier(f.numero).finDeLigne();
+    e.libelle("4120 blv. Berthier", 69, true).champ(f.date, 9, false).finDeLigne();
     e.mot("Valbrisant, Qc\n"
           "(555) 555-0134\n"
           "-------------------------------------------------------------------------------\n"
@@ -290,17 +490,8 @@ std::ostream& operator<<(std::ostream& os, const facture& f) {
         imprimerLigne(e, a);
     }
     e.finDeLigne();
-    e.champ("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
-    e.champ("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
-    e.champ("tvq : ", 59, false).montant(f.tvq, 15).mot("$\n");
-    e.champ("total : ", 59, false).montant(f.total, 15).mot("$\n\n");
-    e.mot(" Nb. d'article sur la facture : ")
-        .entier(f.nbArticles, 4)
-        .mot("   Aujourd'hui, vous avez epargne ")
-        .montant(f.epargne, 8)
-        .mot("$\n")
-        .mot(regle);
-    e.champ("Merci d'avoir magasine chez Bonprix\n", 57, false).mot(regle).mot("\f");
+    e.enUnePiece(totauxMaximum, [&f](enPlace& suite) { totaux(suite, f); });
+    e.libelle("Merci d'avoir magasine chez Bonprix\n", 57, false).mot(regle).mot("\f");
     e.fin();
     return os;
 }

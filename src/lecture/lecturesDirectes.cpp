@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstddef>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <streambuf>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -24,35 +26,149 @@ constexpr int chiffresExacts = 7;
 constexpr float puissancesDeDix[chiffresExacts + 1] = {1e0F, 1e1F, 1e2F, 1e3F,
                                                        1e4F, 1e5F, 1e6F, 1e7F};
 
+// The characters of the stream buffer's get area read in place, the buffer told how far they
+// were consumed only when the area runs out or the read ends: a field costs a few instructions
+// a character instead of a call to the buffer for each one. Pointers to the buffer's protected
+// members, formed in a class derived from it, reach the get area of any stream buffer, the
+// file's own or one that another reader installed. A buffer that keeps no get area (it hands
+// its characters one at a time) is read through sgetc and sbumpc.
+class curseur {
+public:
+    explicit curseur(std::streambuf& tampon) : tampon(tampon) { charger(); }
+    curseur(const curseur&) = delete;
+    curseur& operator=(const curseur&) = delete;
+    // The buffer is told what was consumed.
+    ~curseur() { rendre(); }
+
+    // The character at the reading position, or fin.
+    int regarder() {
+        if (p != e) {
+            return traits::to_int_type(*p);
+        }
+        rendre();
+        const int c = tampon.sgetc();
+        charger();
+        return c;
+    }
+
+    // Past the character that regarder gave (not fin).
+    void avancer() {
+        if (p != e) {
+            ++p;
+        } else {
+            rendre();
+            tampon.sbumpc();
+            charger();
+        }
+    }
+
+    // The characters after the reading position that are already in the get area.
+    const char* debut() const { return p; }
+    const char* limite() const { return e; }
+    // Past n of them.
+    void sauter(std::size_t n) { p += n; }
+
+private:
+    struct acces : std::streambuf {
+        static constexpr auto lireDebut = &acces::gptr;
+        static constexpr auto lireFin = &acces::egptr;
+        static constexpr auto deplacer = &acces::gbump;
+    };
+
+    // gbump takes an int: of a get area larger than that (no file buffer's), the start only.
+    void charger() {
+        debutZone = p = (tampon.*acces::lireDebut)();
+        e = (tampon.*acces::lireFin)();
+        constexpr std::ptrdiff_t tailleMaximum = std::numeric_limits<int>::max();
+        if (e - p > tailleMaximum) {
+            e = p + tailleMaximum;
+        }
+    }
+
+    void rendre() {
+        if (p != debutZone) {
+            (tampon.*acces::deplacer)(static_cast<int>(p - debutZone));
+            debutZone = p;
+        }
+    }
+
+    std::streambuf& tampon;
+    const char* debutZone = nullptr;
+    const char* p = nullptr;
+    const char* e = nullptr;
+};
+
+// What preparer does once the get area holds no more whitespace to skip.
+bool preparerAuBord(std::istream& flux, curseur& lu) {
+    for (;;) {
+        const int c = lu.regarder();
+        if (c == fin) {
+            flux.setstate(std::ios::eofbit | std::ios::failbit);
+            return false;
+        }
+        if (!blanc(c)) {
+            return true;
+        }
+        lu.avancer();
+        const char* q = lu.debut();
+        while (q != lu.limite() && blanc(traits::to_int_type(*q))) {
+            ++q;
+        }
+        lu.sauter(static_cast<std::size_t>(q - lu.debut()));
+    }
+}
+
 // What the standard sentry does before an extraction: skips whitespace; false, with the failure
-// set on the stream, when nothing can be read.
-bool preparer(std::istream& flux) {
+// set on the stream, when nothing can be read. Small enough to be inlined in every read: nearly
+// always the field follows its whitespace in the get area.
+inline bool preparer(std::istream& flux, curseur& lu) {
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
         return false;
     }
-    std::streambuf& tampon = *flux.rdbuf();
-    int c = tampon.sgetc();
-    while (c != fin && blanc(c)) {
-        c = tampon.snextc();
+    const char* q = lu.debut();
+    while (q != lu.limite() && blanc(traits::to_int_type(*q))) {
+        ++q;
     }
-    if (c == fin) {
-        flux.setstate(std::ios::eofbit | std::ios::failbit);
-        return false;
-    }
-    return true;
+    lu.sauter(static_cast<std::size_t>(q - lu.debut()));
+    return q != lu.limite() || preparerAuBord(flux, lu);
 }
+
+// A number's characters as the reader gathers them: on the stack, in a string past that.
+class texteNombre {
+public:
+    void ajouter(char c) {
+        if (n < sizeof court) {
+            court[n++] = c;
+        } else {
+            if (n == sizeof court) {
+                suite.assign(court, n);
+                ++n;
+            }
+            suite += c;
+        }
+    }
+    char premier() const { return court[0]; }
+    std::string_view texte() const {
+        return n <= sizeof court ? std::string_view(court, n) : std::string_view(suite);
+    }
+
+private:
+    char court[32];
+    std::size_t n = 0;
+    std::string suite;
+};
 
 // The characters of a number converted as the standard extraction converts them; false, with
 // nombre unchanged, when it refuses them. std::from_chars rounds the same way; what it does not
 // take whole (a plus sign, an incomplete exponent, a value out of range) goes through the
 // standard extraction of the same characters, which refuses text left over and infinities.
-bool convertir(const std::string& texte, float& nombre) {
+bool convertir(std::string_view texte, float& nombre) {
     float valeur = 0;
     const char* finTexte = texte.data() + texte.size();
     const auto [arret, erreur] = std::from_chars(texte.data(), finTexte, valeur);
     if (erreur != std::errc{} || arret != finTexte) {
-        std::istringstream seul(texte);
+        std::istringstream seul{std::string(texte)};
         seul.imbue(std::locale::classic());
         if (!(seul >> valeur)) {
             return false;
@@ -62,45 +178,110 @@ bool convertir(const std::string& texte, float& nombre) {
     return true;
 }
 
+// A price as the clerk writes it (an optional minus sign, at most seven digits with at most one
+// point, no exponent), read in place when it and the character after it are in the get area:
+// both operands exact in float, one division rounds the decimal value once, as the standard
+// conversion does. False, nothing consumed, for anything else, which the general read takes.
+bool prixEnPlace(curseur& lu, float& nombre) {
+    const char* q = lu.debut();
+    const char* const e = lu.limite();
+    const bool moins = q != e && *q == '-';
+    q += moins ? 1 : 0;
+    // Leading zeros count as one digit.
+    bool mantisse = false;
+    while (q != e && *q == '0') {
+        mantisse = true;
+        ++q;
+    }
+    std::uint32_t chiffres = 0;
+    int nbChiffres = mantisse ? 1 : 0;
+    int decimales = 0;
+    bool point = false;
+    for (; q != e; ++q) {
+        const char c = *q;
+        if (c >= '0' && c <= '9') {
+            mantisse = true;
+            chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
+            decimales += point ? 1 : 0;
+            ++nbChiffres;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (q == e || !mantisse || nbChiffres > chiffresExacts || *q == 'e' || *q == 'E') {
+        return false;
+    }
+    const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
+    nombre = moins ? -valeur : valeur;
+    lu.sauter(static_cast<std::size_t>(q - lu.debut()));
+    return true;
+}
+
 } // namespace
 
 namespace lecturesDirectes {
 
-// One word: everything up to the next whitespace or the end of the file.
+// One word: everything up to the next whitespace or the end of the file, taken a run of the get
+// area at a time.
 void lire(std::istream& flux, std::string& mot) {
-    if (!preparer(flux)) {
+    curseur lu(*flux.rdbuf());
+    if (!preparer(flux, lu)) {
         return;
     }
-    std::streambuf& tampon = *flux.rdbuf();
     mot.clear();
-    char morceau[64];
-    std::size_t n = 0;
-    int c = tampon.sgetc();
-    while (c != fin && !blanc(c)) {
-        morceau[n++] = traits::to_char_type(c);
-        if (n == sizeof morceau) {
-            mot.append(morceau, n);
-            n = 0;
+    for (;;) {
+        const char* q = lu.debut();
+        while (q != lu.limite() && !blanc(traits::to_int_type(*q))) {
+            ++q;
         }
-        c = tampon.snextc();
-    }
-    mot.append(morceau, n);
-    if (c == fin) {
-        flux.setstate(std::ios::eofbit);
+        mot.append(lu.debut(), static_cast<std::size_t>(q - lu.debut()));
+        lu.sauter(static_cast<std::size_t>(q - lu.debut()));
+        const int c = lu.regarder();
+        if (c == fin) {
+            flux.setstate(std::ios::eofbit);
+            return;
+        }
+        if (blanc(c)) {
+            return;
+        }
+        mot += traits::to_char_type(c);
+        lu.avancer();
     }
 }
 
 // A decimal integer read as a long and then fitted to 32 bits, as the standard extraction does:
 // an optional sign, then digits; no digit, or a value beyond the range, is a failure.
 void lire(std::istream& flux, std::int32_t& entier) {
-    if (!preparer(flux)) {
+    curseur lu(*flux.rdbuf());
+    if (!preparer(flux, lu)) {
         return;
     }
-    std::streambuf& tampon = *flux.rdbuf();
-    int c = tampon.sgetc();
+    // Nearly always the whole number and the character after it are in the get area: read in
+    // place, nine digits at most so that no test of overflow is needed.
+    {
+        const char* q = lu.debut();
+        const char* const e = lu.limite();
+        const bool moins = q != e && *q == '-';
+        q += q != e && (*q == '-' || *q == '+') ? 1 : 0;
+        const char* const chiffresDebut = q;
+        std::uint32_t valeur = 0;
+        while (q != e && chiffre(traits::to_int_type(*q)) && q - chiffresDebut < 9) {
+            valeur = valeur * 10 + static_cast<std::uint32_t>(*q - '0');
+            ++q;
+        }
+        if (q != e && q != chiffresDebut && !chiffre(traits::to_int_type(*q))) {
+            entier = moins ? -static_cast<std::int32_t>(valeur) : static_cast<std::int32_t>(valeur);
+            lu.sauter(static_cast<std::size_t>(q - lu.debut()));
+            return;
+        }
+    }
+    int c = lu.regarder();
     const bool negatif = c == '-';
     if (c == '-' || c == '+') {
-        c = tampon.snextc();
+        lu.avancer();
+        c = lu.regarder();
     }
     // Any value beyond 32 bits fails, whether or not it fits in a long: once past them the value
     // stops growing, and needs no test of overflow at every digit.
@@ -110,7 +291,8 @@ void lire(std::istream& flux, std::int32_t& entier) {
     while (c != fin && chiffre(c)) {
         unChiffre = true;
         valeur = std::min(valeur * 10 + static_cast<std::uint64_t>(c - '0'), auDela);
-        c = tampon.snextc();
+        lu.avancer();
+        c = lu.regarder();
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
     if (!unChiffre || valeur > (negatif ? 2147483648ULL : 2147483647ULL)) {
@@ -127,24 +309,29 @@ void lire(std::istream& flux, std::int32_t& entier) {
 // A decimal number: the characters that the standard extraction gathers (an optional sign,
 // digits with one point, an exponent once a digit has been seen), converted as it converts them.
 void lire(std::istream& flux, float& nombre) {
-    if (!preparer(flux)) {
+    curseur lu(*flux.rdbuf());
+    if (!preparer(flux, lu)) {
         return;
     }
-    std::streambuf& tampon = *flux.rdbuf();
-    std::string texte;
-    int c = tampon.sgetc();
+    if (prixEnPlace(lu, nombre)) {
+        return;
+    }
+    texteNombre texte;
+    int c = lu.regarder();
     if (c == '+' || c == '-') {
-        texte += traits::to_char_type(c);
-        c = tampon.snextc();
+        texte.ajouter(traits::to_char_type(c));
+        lu.avancer();
+        c = lu.regarder();
     }
     bool mantisse = false;
     // Leading zeros count as one.
     while (c == '0') {
         if (!mantisse) {
-            texte += '0';
+            texte.ajouter('0');
             mantisse = true;
         }
-        c = tampon.snextc();
+        lu.avancer();
+        c = lu.regarder();
     }
     bool point = false;
     bool exposant = false;
@@ -154,39 +341,41 @@ void lire(std::istream& flux, float& nombre) {
     int decimales = 0;
     while (c != fin) {
         if (chiffre(c)) {
-            texte += traits::to_char_type(c);
+            texte.ajouter(traits::to_char_type(c));
             mantisse = true;
             if (++nbChiffres <= chiffresExacts) {
                 chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
                 decimales += point ? 1 : 0;
             }
         } else if (c == '.' && !point && !exposant) {
-            texte += '.';
+            texte.ajouter('.');
             point = true;
         } else if ((c == 'e' || c == 'E') && !exposant && mantisse) {
-            texte += 'e';
+            texte.ajouter('e');
             exposant = true;
-            c = tampon.snextc();
+            lu.avancer();
+            c = lu.regarder();
             if (c == fin) {
                 break;
             }
             if (c != '+' && c != '-') {
                 continue;
             }
-            texte += traits::to_char_type(c);
+            texte.ajouter(traits::to_char_type(c));
         } else {
             break;
         }
-        c = tampon.snextc();
+        lu.avancer();
+        c = lu.regarder();
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
 
     // A price as the clerk writes it (a few digits, a point, no exponent): both operands exact
     // in float, one division rounds the decimal value once, as the standard conversion does.
-    if (mantisse && !exposant && nbChiffres <= chiffresExacts && texte[0] != '+') {
+    if (mantisse && !exposant && nbChiffres <= chiffresExacts && texte.premier() != '+') {
         const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
-        nombre = texte[0] == '-' ? -valeur : valeur;
-    } else if (!convertir(texte, nombre)) {
+        nombre = texte.premier() == '-' ? -valeur : valeur;
+    } else if (!convertir(texte.texte(), nombre)) {
         etat |= std::ios::failbit;
     }
     if (etat != std::ios::goodbit) {
@@ -196,8 +385,10 @@ void lire(std::istream& flux, float& nombre) {
 
 // The first character that is not whitespace.
 void lire(std::istream& flux, char& caractere) {
-    if (preparer(flux)) {
-        caractere = traits::to_char_type(flux.rdbuf()->sbumpc());
+    curseur lu(*flux.rdbuf());
+    if (preparer(flux, lu)) {
+        caractere = traits::to_char_type(lu.regarder());
+        lu.avancer();
     }
 }
 

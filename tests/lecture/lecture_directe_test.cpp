@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -82,6 +85,28 @@ std::string texteConsole(const Lecteur& l) { return l.console.str(); }
 std::string texteConsole(const Reference& r) { return r.console.str(); }
 fichier& lecteur(Lecteur& l) { return l.entree; }
 Reference& lecteur(Reference& r) { return r; }
+// The buffer the reads go through, the reader's own or one installed on it.
+std::streambuf& tamponDe(fichier& f) { return *static_cast<std::istream&>(f).rdbuf(); }
+std::streambuf& tamponDe(Reference& r) { return *r.rdbuf(); }
+
+// A stream buffer that hands its characters one at a time and keeps no get area, as a stream
+// buffer may: the reader, which reads a buffer's get area in place, must then read through it.
+class UnParUn : public std::streambuf {
+public:
+    explicit UnParUn(std::string texte) : texte(std::move(texte)) {}
+
+protected:
+    int_type underflow() override {
+        return i < texte.size() ? traits_type::to_int_type(texte[i]) : traits_type::eof();
+    }
+    int_type uflow() override {
+        return i < texte.size() ? traits_type::to_int_type(texte[i++]) : traits_type::eof();
+    }
+
+private:
+    std::string texte;
+    std::size_t i = 0;
+};
 
 // One read of the given kind (m word, i integer, f amount, c character) into a target that holds
 // something else first, then everything the reader shows after it.
@@ -117,7 +142,7 @@ template <typename L> std::string lire(L& l, char genre) {
         break;
     }
     }
-    const int suivant = entree.rdbuf()->sgetc();
+    const int suivant = tamponDe(entree).sgetc();
     return valeur + " valide " + std::to_string(entree.estValide()) + " eof " +
            std::to_string(entree.eof()) + " fail " + std::to_string(entree.fail()) + " bad " +
            std::to_string(entree.bad()) + " suivant " + std::to_string(suivant) + " console [" +
@@ -127,15 +152,23 @@ template <typename L> std::string lire(L& l, char genre) {
 // Reads the content with the reader and with the reference, the kinds of the reads in order.
 // With effacer, the stream state is cleared after a failed read so that the rest of the file is
 // read as well.
-void comparer(const std::string& contenu, const std::string& lectures, bool effacer) {
+// With unParUn, the reader reads through a buffer without a get area instead of its file's.
+void comparer(const std::string& contenu, const std::string& lectures, bool effacer,
+              bool unParUn = false) {
     SCOPED_TRACE("contenu [" + lisible(contenu) + "] lectures " + lectures);
     const fichierTemporaire vente(contenu);
     const std::string nom = vente.nom();
     Lecteur direct;
     Reference standard;
+    // The characters as a file stream gives them (on Windows, without the CR of each CRLF).
+    std::ifstream texte(nom);
+    UnParUn sansZone(std::string(std::istreambuf_iterator<char>(texte), {}));
 
     const bool ouvert = direct.entree.ouvrir(nom);
     ASSERT_EQ(standard.ouvrir(nom), ouvert);
+    if (unParUn) {
+        static_cast<std::istream&>(direct.entree).rdbuf(&sansZone);
+    }
     // The messages of the opening are another test's.
     direct.console.str("");
     for (std::size_t i = 0; i < lectures.size(); ++i) {
@@ -233,6 +266,10 @@ class LectureDirecteCas : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(LectureDirecteCas, CommeLesExtractionsStandard) {
     comparer(GetParam().contenu, GetParam().lectures, true);
+}
+
+TEST_P(LectureDirecteCas, CommeLesExtractionsStandardSansZoneDeLecture) {
+    comparer(GetParam().contenu, GetParam().lectures, true, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LectureDirecteCas, ::testing::ValuesIn(table),
