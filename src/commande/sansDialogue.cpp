@@ -1,5 +1,6 @@
 #include "commande/sansDialogue.h"
 
+#include "commande/messagesGroupes.h"
 #include "fichiersDuJour.h"
 #include "lecture/fichier.h"
 #include "pdf/facturePdf.h"
@@ -20,9 +21,11 @@ void signalerModeleSansFichier(const std::string& modele) {
               << ": erreur: aucun fichier de ventes ne correspond a ce modele\n";
 }
 
-// The checker's diagnostics on standard error; true when the file has no error.
+// The checker's diagnostics on standard error, all handed over before the report of that file
+// starts; true when the file has no error.
 bool verifierVentes(const std::string& nom) {
-    verification verificateur(nom, std::cerr);
+    messagesGroupes diagnostics(std::cerr);
+    verification verificateur(nom, diagnostics);
     verificateur.verifier();
     return verificateur.erreurs == 0;
 }
