@@ -13,16 +13,14 @@ set(FACTURATION_MAINTENEUR "facturation maintainers <facturation@example.org>"
   CACHE STRING "Maintainer of the packages and signer of the changelog (Name <address>)")
 
 set(dossier_paquet ${PROJECT_BINARY_DIR}/paquet)
-# Read here at configure time: an edit must configure again.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/LICENSE)
 
 if(WIN32)
   install(TARGETS facturation RUNTIME DESTINATION .)
   set(exemple vente06-03-12.txt)
   configure_file(exemples/${exemple} ${dossier_paquet}/${exemple} @ONLY NEWLINE_STYLE CRLF)
   configure_file(doc/guide.txt ${dossier_paquet}/guide.txt @ONLY NEWLINE_STYLE CRLF)
-  configure_file(LICENSE ${dossier_paquet}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  file(CONFIGURE OUTPUT ${dossier_paquet}/LICENSE.txt CONTENT "${FACTURATION_LICENCE}"
+    @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${dossier_paquet}/${exemple} ${dossier_paquet}/guide.txt
     ${dossier_paquet}/LICENSE.txt DESTINATION .)
 else()
@@ -66,10 +64,9 @@ else()
   add_custom_target(documents_paquet ALL DEPENDS ${compresses})
 
   # Debian's copyright file in its machine-readable form, from the licence's own text.
-  file(READ LICENSE licence)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" ligne "${licence}")
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" ligne "${FACTURATION_LICENCE}")
   set(titulaires "${CMAKE_MATCH_1}")
-  string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n+" "" texte "${licence}")
+  string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n+" "" texte "${FACTURATION_LICENCE}")
   string(STRIP "${texte}" texte)
   string(REPLACE "\n\n" "\n.\n" texte "${texte}")
   string(REPLACE "\n" "\n " texte "${texte}")

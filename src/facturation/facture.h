@@ -18,8 +18,9 @@ public:
     facture(fichier& lecteur, std::string date, std::int32_t numero);
 
     // Reads the next customer record into this invoice as the constructor would, everything but
-    // the date cleared first: a walk reuses one invoice, and its article list's storage, for
-    // every customer of a day.
+    // the date cleared first: a walk reuses one invoice for every customer of a day. Clearing the
+    // article list keeps only its first block (libstdc++; the standard promises none), so only a
+    // customer with more articles than a block holds allocates.
     void lire(fichier& lecteur, std::int32_t numero);
     // Everything but the date cleared for the customer numero, as lire does before it reads.
     void recommencer(std::int32_t numero);

@@ -10,11 +10,13 @@ template <> class entree<bool> {
 public:
     explicit entree(std::string message);
 
-    // Puts the prompt to the operator; callers always go through here, never through poser.
+    // Nothing but the call of poser through the virtual table: callers always go through here,
+    // whatever the prompt, never through poser.
     bool demander();
 
     std::string message;
 
 protected:
+    // What the prompt does; the base's own asks nothing and answers no.
     virtual bool poser();
 };

@@ -8,26 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> contenu(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier)) {
-        noms.push_back(e.path().filename().string());
-    }
-    return noms;
-}
 
 // A name that leaves room for the suffix keeps it; a longer one gets a temporary name of the
 // folder's limit or less, in the same folder, the same at every run and its own.
@@ -59,7 +45,7 @@ TEST(FichierEntier, NomLePlusLongEcrit) {
     f.flux() << "texte\n";
     ASSERT_TRUE(f.remplacer());
     EXPECT_EQ(lire(nom), "texte\n");
-    EXPECT_EQ(contenu(dossier.nom()), std::vector<std::string>{nom.filename().string()});
+    EXPECT_EQ(dossier.contenu(), std::vector<std::string>{nom.filename().string()});
 }
 
 // The name became a folder while the text was written: the folder is not replaced, and the
@@ -75,7 +61,7 @@ TEST(FichierEntier, DevenuDossierPendantLEcritureGarde) {
     fs::create_directory(nom);
     EXPECT_FALSE(f.remplacer());
     EXPECT_TRUE(fs::is_directory(nom));
-    EXPECT_EQ(contenu(dossier.nom()), std::vector<std::string>{"Facture06-03-12.txt"});
+    EXPECT_EQ(dossier.contenu(), std::vector<std::string>{"Facture06-03-12.txt"});
 }
 
 } // namespace

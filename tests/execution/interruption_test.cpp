@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,11 +32,6 @@ constexpr int clients = 20000;
 const std::string facture = "Facture06-03-12.txt";
 const std::string temporaire = "Facture06-03-12.txt.en-cours";
 const std::string veille = "Facture de la veille\n";
-
-std::string lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // How the report is asked for.
 struct Mode {
@@ -133,15 +127,6 @@ protected:
         }
     }
 
-    std::vector<std::string> contenu() const {
-        std::vector<std::string> noms;
-        for (const auto& e : fs::directory_iterator(dossier)) {
-            noms.push_back(e.path().filename().string());
-        }
-        std::sort(noms.begin(), noms.end());
-        return noms;
-    }
-
     // Waits until the report is half-written: the console is read no further than a megabyte, so
     // that the program then waits, and cannot end before it is stopped.
     void attendreMilieu() {
@@ -186,7 +171,8 @@ TEST_P(Interruption, TueAuMilieuLaFactureDeLaVeilleReste) {
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
     verifierRapportEntier();
-    EXPECT_EQ(contenu(), (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
+    EXPECT_EQ(leDossier.contenu(),
+              (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
 }
 
 // Ctrl-C, SIGTERM or SIGHUP in the middle of a report: the program removes its temporary file and
@@ -201,7 +187,7 @@ TEST_P(Interruption, ArreteAuMilieuRienNeResteLaFactureDeLaVeilleReste) {
         ASSERT_TRUE(WIFSIGNALED(statut));
         EXPECT_EQ(WTERMSIG(statut), signal);
         EXPECT_EQ(lire(dossier / facture), veille);
-        EXPECT_EQ(contenu(),
+        EXPECT_EQ(leDossier.contenu(),
                   (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
         arreter();
         ecran.clear();
@@ -227,7 +213,8 @@ TEST_P(Interruption, EcritureImpossibleEnCoursLaFactureDeLaVeilleReste) {
         EXPECT_EQ(WEXITSTATUS(statut), 1);
     }
     EXPECT_EQ(lire(dossier / facture), veille);
-    EXPECT_EQ(contenu(), (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
+    EXPECT_EQ(leDossier.contenu(),
+              (std::vector<std::string>{facture, "clavier.txt", "vente06-03-12.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Interruption, ::testing::ValuesIn(modes),

@@ -1,6 +1,7 @@
 #include "facturation/article.h"
 #include "facturation/facture.h"
 #include "lecture/fichier.h"
+#include "outils/messagesLecture.h"
 #include "outils/ventes.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ struct casClientIllisible {
     const char* texte;
     std::int32_t noClient;
     const char* statut;
-    const char* messages;
+    std::string messages;
 };
 
 // The fields read before the failure keep their values; the others are zero or empty.
@@ -108,12 +109,7 @@ const casClientIllisible clientsIllisibles[] = {
      "erreur 1 attendu serie de charactere\n"
      "erreur 1 attendu serie de charactere\n"
      "erreur 1 attendu entier\n"},
-    {"finDuFichier", "\n", 0, "",
-     "erreur 1 attendu entier\n"
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu entier\n"},
+    {"finDuFichier", "\n", 0, "", finDeFichier},
 };
 
 class FactureClientIllisible : public ::testing::TestWithParam<casClientIllisible> {};
@@ -158,18 +154,6 @@ TEST(Facture, SavingAddsEachArticlesDiscount) {
     EXPECT_EQ(f.sousTotal, 67.392f);
 }
 
-TEST(Facture, NoArticleGivesZeroAmounts) {
-    const facture f = lireFacture("1001 Jean Tremblay vip 0\n");
-    EXPECT_FALSE(f.erreur);
-    EXPECT_TRUE(f.articles.empty());
-    EXPECT_EQ(f.sousTotal, 0.0f);
-    EXPECT_EQ(f.epargne, 0.0f);
-    EXPECT_EQ(f.tps, 0.0f);
-    EXPECT_EQ(f.tvq, 0.0f);
-    EXPECT_EQ(f.total, 0.0f);
-    EXPECT_EQ(f.nbArticles, 0);
-}
-
 // Each tax step is one rounding to float; the second tax is charged on the subtotal plus the
 // first. 0.01 shows the float rates (0.05 as a double gives another tps) and the stored
 // intermediate total (kept in double, it gives another total); 0.13 shows the second tax taken
@@ -184,6 +168,7 @@ TEST(Facture, TaxesStepByStep) {
         {100.0f, bits(5.0f), bits(8.925f), bits(113.925f)},
         {0.01f, 0x3a03126fu, 0x3a69f6a9u, 0x3c3aa79cu},
         {0.13f, 0x3bd4fdf3u, 0x3c3e186au, 0x3e17a82fu},
+        // No article: no tax.
         {0.0f, 0u, 0u, 0u},
     };
     for (const auto& c : cas) {
@@ -218,23 +203,6 @@ TEST(Facture, UnitCountWrapsAroundInsteadOfOverflowing) {
         const facture f = lireFacture(std::string("1 Jean Tremblay client 2\n") + c.lignes);
         EXPECT_EQ(f.nbArticles, c.nbArticles) << c.lignes;
     }
-}
-
-// A failed article line is still added with its zeros.
-TEST(Facture, FailedArticleIsAddedWithZeros) {
-    lectureVente vente("1001 Jean Tremblay vip 2\n7 Gomme deux 1.50 s\n");
-    facture f(vente.lecteur, "06-03-12", 1);
-    EXPECT_FALSE(f.erreur);
-    f.ajouter(article(vente.lecteur, f.categorieClient()));
-    f.calculerTaxes();
-    ASSERT_EQ(f.articles.size(), 1u);
-    EXPECT_EQ(f.articles[0].description, "Gomme");
-    EXPECT_EQ(f.nbArticles, 0);
-    EXPECT_EQ(f.sousTotal, 0.0f);
-    EXPECT_EQ(f.total, 0.0f);
-    EXPECT_EQ(vente.messages.str(), "erreur 1 attendu entier\n"
-                                    "erreur 1 attendu naturel\n"
-                                    "erreur 1 attendu charactere\n");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -246,6 +247,65 @@ TEST(ImpressionDirecte, TextesCommeLesManipulateurs) {
             comparer(f.articles.back(), reglage, "ligne, " + quoi);
             comparer(f, reglage, "facture, " + quoi);
         }
+    }
+}
+
+// A stream buffer whose writes stop at a given size, or whose flushes fail.
+class Defaillant : public std::streambuf {
+public:
+    Defaillant(std::size_t capacite, bool vidageRate) : capacite(capacite), vidageRate(vidageRate) {}
+
+private:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || ecrits == capacite) {
+            return traits_type::eof();
+        }
+        ++ecrits;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        const auto pris = std::min(static_cast<std::size_t>(n), capacite - ecrits);
+        ecrits += pris;
+        return static_cast<std::streamsize>(pris);
+    }
+    int sync() override { return vidageRate ? -1 : 0; }
+
+    std::size_t capacite;
+    bool vidageRate;
+    std::size_t ecrits = 0;
+};
+
+// A write or a flush that fails leaves the stream bad, as it leaves it when the record is
+// written item by item; a stream that takes everything stays good.
+TEST(ImpressionDirecte, EchecsCommeLesManipulateurs) {
+    const struct {
+        const char* nom;
+        std::size_t capacite;
+        bool vidageRate;
+        bool ligneRatee;
+        bool factureRatee;
+    } table[] = {
+        {"tout_pris", 1000000, false, false, false},
+        {"vidage_rate", 1000000, true, true, true},
+        {"ecriture_rate_au_debut", 0, false, true, true},
+        {"ecriture_rate_dans_la_premiere_ligne", 50, false, true, true},
+        // Past the article line's 76 bytes, in the invoice's header.
+        {"ecriture_rate_plus_loin", 600, false, false, true},
+    };
+    const facture f = factureDeBase();
+    for (const auto& c : table) {
+        const auto essayer = [&](const auto& enregistrement, bool ratee, const char* quoi) {
+            Defaillant direct(c.capacite, c.vidageRate);
+            Defaillant reference(c.capacite, c.vidageRate);
+            std::ostream fluxDirect(&direct);
+            std::ostream fluxReference(&reference);
+            fluxDirect << enregistrement;
+            imprimerReference(fluxReference, enregistrement);
+            EXPECT_EQ(fluxDirect.bad(), fluxReference.bad()) << c.nom << ", " << quoi;
+            EXPECT_EQ(fluxDirect.bad(), ratee) << c.nom << ", " << quoi;
+        };
+        essayer(articleDeBase(), c.ligneRatee, "ligne");
+        essayer(f, c.factureRatee, "facture");
     }
 }
 

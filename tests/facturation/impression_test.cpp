@@ -161,6 +161,7 @@ const std::string factureDeDeuxArticles =
                      ligneAttendue("vipSelection") + ligneAttendue("vipSansMarque"), "35.40",
                      "1.77", "3.16", "40.33", "3", "10.10"});
 
+// Each invoice to its last byte: the rule, then the form feed without a newline.
 TEST(FactureImpression, WholeInvoice) {
     const struct {
         const char* nom;
@@ -178,8 +179,10 @@ TEST(FactureImpression, WholeInvoice) {
     }
 }
 
-TEST(FactureImpression, LinesAtTheirColumns) {
-    const std::vector<std::string> l = lignes(imprimer(lireFacture(venteDeDeuxArticles)));
+// The expected invoice against the ruler: the layout's columns said a second way, so that a
+// mistake in the helper that every invoice test uses shows here.
+TEST(FactureAttendue, LinesAtTheirColumns) {
+    const std::vector<std::string> l = lignes(factureDeDeuxArticles);
     ASSERT_EQ(l.size(), 22u);
     // The store's name and the invoice number, the address and the date, the customer.
     verifierColonnes(l[0], {{1, 20, "Magasin chez Bonprix"},
@@ -221,13 +224,6 @@ TEST(FactureImpression, LinesAtTheirColumns) {
     EXPECT_EQ(l[18], regleEgal);
     EXPECT_EQ(l[20], regleEgal);
     EXPECT_EQ(l[21], "\f");
-}
-
-TEST(FactureImpression, EndsWithRuleAndFormFeedWithoutNewline) {
-    const std::string texte = imprimer(lireFacture("1 Jean Tremblay client 0\n"));
-    const std::string fin = regleEgal + "\n\f";
-    ASSERT_GE(texte.size(), fin.size());
-    EXPECT_EQ(texte.substr(texte.size() - fin.size()), fin);
 }
 
 TEST(FactureImpression, DateIsRightJustifiedInNineColumnsOrWrittenWhole) {

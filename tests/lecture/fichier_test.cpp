@@ -1,5 +1,6 @@
 #include "lecture/fichier.h"
 #include "outils/fichierTemporaire.h"
+#include "outils/messagesLecture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path donnees = fs::path(FACTURATION_DONNEES) / "lecture";
-
-const std::string erreurMot = "erreur 1 attendu serie de charactere\n";
-const std::string erreurEntier = "erreur 1 attendu entier\n";
-const std::string erreurReel = "erreur 1 attendu naturel\n";
-const std::string erreurCaractere = "erreur 1 attendu charactere\n";
 
 std::string absent(const fs::path& nom) {
     return "le fichier \"" + nom.string() + "\" est absent\n";
@@ -296,14 +292,19 @@ TEST(LectureOuverture, FichierVideFermePuisFichierDeVente) {
     EXPECT_EQ(console.str(), vide(videTxt));
 }
 
+// A reader still open refuses to open another file, one that it could open otherwise: the open
+// fails as any failed open does, with the message of every failed open, and the reader is left
+// not valid.
 TEST(LectureOuverture, DejaOuvertSansFermer) {
-    const fs::path vente = donnees / "vente-crlf.txt";
+    const fs::path autre = donnees / "blancs.txt";
     std::ostringstream console;
     fichier entree(console);
-    ASSERT_TRUE(entree.ouvrir(vente.string()));
-    EXPECT_FALSE(entree.ouvrir(vente.string()));
+    ASSERT_TRUE(entree.ouvrir(autre.string()));
+    entree.fermer();
+    ASSERT_TRUE(entree.ouvrir((donnees / "vente-crlf.txt").string()));
+    EXPECT_FALSE(entree.ouvrir(autre.string()));
     EXPECT_FALSE(entree.estValide());
-    EXPECT_EQ(console.str(), absent(vente));
+    EXPECT_EQ(console.str(), absent(autre));
 }
 
 TEST(LectureOuverture, FermerSansAvoirOuvert) {

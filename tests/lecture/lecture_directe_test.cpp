@@ -224,6 +224,12 @@ const Cas table[] = {
      "0.1 2.675 16777217 16777217.000001 1.00000005960464477539062500001 "
      "1.000000059604644775390625 3.4028235677973366e38 1.40129846e-45 7.006e-46 7.0065e-46\n",
      std::string(11, 'f')},
+    // A price written with "+" takes another way than the unsigned one: its rounding, as hard as
+    // the unsigned ones above, and its limits.
+    {"PrixAvecPlus",
+     "+5.25 +0.1 +2.675 +17.50 +16777217 +16777217.000001 +1.00000005960464477539062500001 "
+     "+3.4028235677973366e38 +7.0065e-46 +1e39 +1.5e\n",
+     std::string(11, 'f')},
     {"ReelsLongs",
      chiffres400 + " " + chiffres400.substr(0, 200) + "." + chiffres400.substr(200) + " 0." +
          std::string(400, '0') + "1 1" + std::string(400, '0') + "e-400 " + std::string(400, '0') +
@@ -287,9 +293,10 @@ TEST(LectureDirecte, AuHasardCommeLesExtractionsStandard) {
     }
 }
 
-// Amounts as the clerk writes them, from one to nine digits with the point anywhere: the reader
-// works the short ones out itself, and must round them as the standard conversion does, also
-// where seven digits end and the next one no longer fits in float's 24 bits.
+// Amounts as the clerk writes them, from one to nine digits with the point anywhere, some with a
+// sign: the reader works the short ones out itself, and must round them as the standard
+// conversion does, also where seven digits end and the next one no longer fits in float's 24
+// bits.
 TEST(LectureDirecte, PrixAuHasardCommeLesExtractionsStandard) {
     std::mt19937 hasard(20261212);
     std::string contenu;
@@ -301,7 +308,8 @@ TEST(LectureDirecte, PrixAuHasardCommeLesExtractionsStandard) {
         if (hasard() % 4 != 0) {
             chiffres.insert(hasard() % (chiffres.size() + 1), 1, '.');
         }
-        contenu += (hasard() % 5 == 0 ? "-" : "") + chiffres + (i % 8 == 7 ? "\n" : " ");
+        const char* const signes[] = {"-", "+", "", "", "", "", "", "", "", ""};
+        contenu += signes[hasard() % 10] + chiffres + (i % 8 == 7 ? "\n" : " ");
     }
     comparer(contenu, std::string(4000, 'f'), true);
 }

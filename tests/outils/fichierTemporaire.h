@@ -1,15 +1,28 @@
 #pragma once
 
-// Temporary files and folders for a test.
+// Temporary files and folders for a test, and what a test reads back from files and folders.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ios>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
+
+// The bytes of a file, or nothing when it cannot be read. Binary by default; text mode
+// (std::ios::in) reads a file as the program writes its invoice file, with CRLF line ends on
+// Windows seen as newlines.
+inline std::string lire(const std::filesystem::path& chemin,
+                        std::ios::openmode mode = std::ios::binary) {
+    std::ifstream f(chemin, mode);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
 // A new path in the temporary folder. Its name comes from the running test and the process, so
 // tests run in parallel processes never share one.
@@ -61,6 +74,16 @@ public:
     dossierTemporaire& operator=(const dossierTemporaire&) = delete;
 
     const std::filesystem::path& nom() const { return chemin; }
+
+    // What the folder holds, by name, in name order.
+    std::vector<std::string> contenu() const {
+        std::vector<std::string> noms;
+        for (const auto& e : std::filesystem::directory_iterator(chemin)) {
+            noms.push_back(e.path().filename().string());
+        }
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
 
 private:
     std::filesystem::path chemin;

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #ifndef _WIN32
@@ -19,11 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lireOctets(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 class FacturePdf : public ::testing::Test {
 protected:
@@ -47,7 +41,7 @@ TEST_F(FacturePdf, OctetsSansRetourChariot) {
     // The Windows program's invoice file has CRLF line ends: the PDF has none.
     ecrire("Facture06-03-12.txt", "Magasin (Bonprix)\r\n\f\r\nSommaire\r\n");
     ASSERT_TRUE(ecrireFacturePdf("06-03-12"));
-    const std::string pdf = lireOctets("Facture06-03-12.pdf");
+    const std::string pdf = lire("Facture06-03-12.pdf");
     EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n"));
     EXPECT_TRUE(pdf.ends_with("%%EOF\n"));
     EXPECT_EQ(pdf.find('\r'), std::string::npos);
@@ -59,7 +53,7 @@ TEST_F(FacturePdf, OctetsSansRetourChariot) {
 TEST_F(FacturePdf, SansFichierDeFacturesLAncienGarde) {
     ecrire("Facture06-03-12.pdf", ancienPdf);
     EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
-    EXPECT_EQ(lireOctets("Facture06-03-12.pdf"), ancienPdf);
+    EXPECT_EQ(lire("Facture06-03-12.pdf"), ancienPdf);
 }
 
 #ifndef _WIN32
@@ -68,7 +62,7 @@ TEST_F(FacturePdf, FichierDeFacturesTubeNommeSansAttente) {
     ASSERT_EQ(::mkfifo("Facture06-03-12.txt", 0600), 0);
     ecrire("Facture06-03-12.pdf", ancienPdf);
     EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
-    EXPECT_EQ(lireOctets("Facture06-03-12.pdf"), ancienPdf);
+    EXPECT_EQ(lire("Facture06-03-12.pdf"), ancienPdf);
 }
 #endif
 
@@ -85,7 +79,7 @@ TEST_F(FacturePdf, AncienRemplace) {
     ecrire("Facture06-03-12.txt", "Sommaire\n");
     ecrire("Facture06-03-12.pdf", ancienPdf);
     ASSERT_TRUE(ecrireFacturePdf("06-03-12"));
-    const std::string pdf = lireOctets("Facture06-03-12.pdf");
+    const std::string pdf = lire("Facture06-03-12.pdf");
     EXPECT_NE(pdf, ancienPdf);
     EXPECT_NE(pdf.find("(Sommaire) Tj"), std::string::npos);
 }

@@ -5,6 +5,8 @@
 #include "outils/factureAttendue.h"
 #include "outils/fichierTemporaire.h"
 #include "outils/imprime.h"
+#include "outils/messagesLecture.h"
+#include "outils/sommaireAttendu.h"
 #include "rapport.h"
 
 #include <gtest/gtest.h>
@@ -41,35 +43,12 @@ Rapport produire(const std::string& vente) {
 // An invoice as the report writes it: the printout, then the report's end of line.
 std::string facture(const partiesFacture& parties) { return factureAttendue(parties) + "\n"; }
 
-struct Chiffres {
-    std::string nbFactures, moyenne, avantRabais, rabais, taxes, total, membre, vip, nonMembre;
-};
-
 // The summary, then the caller's end of line.
-std::string sommaire(const std::string& date, const Chiffres& c) {
-    return blancs(21) + "Sommaire des factures du " + date + "\n" + blancs(21) +
-           std::string(35, '=') + "\n\n" + blancs(22) +
-           "Nombre de factures :" + aDroite(c.nbFactures, 14) + "\n" + blancs(12) +
-           "Moyenne d'article par client :" + aDroite(c.moyenne, 14) + "\n\n" +
-           " Montant total des factures avant rabais :" + aDroite(c.avantRabais, 12) + " $\n" +
-           blancs(16) + "Montant total des rabais :" + aDroite(c.rabais, 12) + " $\n" + blancs(17) +
-           "Montant total des taxes :" + aDroite(c.taxes, 12) + " $\n" + blancs(6) +
-           "Montant total avec rabais et taxes :" + aDroite(c.total, 12) + " $\n\n" + blancs(26) +
-           "Clients membre :" + aDroite(c.membre, 12) + " %\n" + blancs(29) +
-           "Clients VIP :" + aDroite(c.vip, 12) + " %\n" + blancs(22) +
-           "Clients Non-membre :" + aDroite(c.nonMembre, 12) + " %\n\n";
+std::string sommaire(const std::string& date, const chiffresSommaire& c) {
+    return sommaireAttendu(date, c) + "\n";
 }
 
-std::string aucuneVente(const std::string& date) {
-    return "aucune vente pour la journee de " + date + "\n\n";
-}
-
-const std::string erreurEntier = "erreur 1 attendu entier\n";
-const std::string erreurMot = "erreur 1 attendu serie de charactere\n";
-const std::string erreurReel = "erreur 1 attendu naturel\n";
-const std::string erreurCaractere = "erreur 1 attendu charactere\n";
-// A customer record read at the end of the file.
-const std::string finDeFichier = erreurEntier + erreurMot + erreurMot + erreurMot + erreurEntier;
+std::string aucuneVente(const std::string& date) { return aucuneVenteAttendue(date) + "\n"; }
 
 const std::string entete = "Ventes du magasin pour le 06-03-12\n";
 
@@ -290,7 +269,7 @@ TEST(RapportVolumineux, PlusieursMegaoctetsSurUneLigne) {
 TEST(RapportVolumineux, MotDUnMillionDeCaracteres) {
     const std::string mot(1000 * 1000, 'x');
     const std::string s1 = "06-03-12";
-    const Chiffres nonMembre{"1", "1", "1.00", "0.00", "0.14", "1.14", "0.00", "0.00", "100.00"};
+    const chiffresSommaire nonMembre{"1", "1", "1.00", "0.00", "0.14", "1.14", "0.00", "0.00", "100.00"};
     // The one invoice of each file, whose customer and article are given.
     const auto factureDe = [](const std::string& date, const std::string& prenom,
                               const std::string& description) {

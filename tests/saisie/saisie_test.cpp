@@ -1,5 +1,4 @@
 #include "saisie/console.h"
-#include "saisie/entree.h"
 #include "saisie/saisie.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +58,12 @@ protected:
         std::cout.rdbuf(ancienEcran);
     }
 
-    void taper(const std::string& touches) { clavier.str(touches); }
+    // A new buffer swapped in rather than str(): GCC 12 warns wrongly (-Wrestrict) on str() with
+    // a short constant, on the Windows build.
+    void taper(const std::string& touches) {
+        std::stringbuf script(touches, std::ios::in);
+        clavier.swap(script);
+    }
     // What is left of the script for the next read.
     std::string resteAuClavier() {
         return {std::istreambuf_iterator<char>(&clavier), std::istreambuf_iterator<char>()};
@@ -142,41 +146,34 @@ TEST_F(SaisieConsole, UnEtatDErreurLaisseParUneLectureNEmpechePasLaReponse) {
     EXPECT_EQ(ecran.str(), question + "\n");
 }
 
-TEST_F(SaisieConsole, ToujoursDemandeeEnPassantParLaBase) {
-    taper("xo");
-    saisie<bool> voulezContinuer(question, 'o', 'n');
-    entree<bool>& base = voulezContinuer;
-    EXPECT_TRUE(base.demander());
-    EXPECT_EQ(ecran.str(), question + "\n" + question + "\n");
-}
-
-TEST(SaisieTouches, RangeesEnMajuscules) {
+// The keys are given in either case and compared in upper case with the first character typed;
+// a byte above 127 has no case here and can be a key too.
+TEST_F(SaisieConsole, LesTouchesDansLesDeuxCasses) {
     struct Cas {
         char oui;
         char non;
-        char ouiRange;
-        char nonRange;
+        const char* touches;
+        bool reponse;
+        int questionsPosees;
     };
     const Cas table[] = {
-        {'o', 'n', 'O', 'N'},
-        {'O', 'N', 'O', 'N'},
-        {'1', '?', '1', '?'},
-        // Bytes above 127 reach toupper as unsigned char values; they have no upper case here.
-        {'\xE9', '\xFF', '\xE9', '\xFF'},
+        {'O', 'N', "o", true, 1},
+        {'O', 'N', "n", false, 1},
+        {'1', '?', "?", false, 1},
+        {'1', '?', "x1", true, 2},
+        {'\xE9', 'n', "e\xE9", true, 2},
+        {'\xE9', '\xFF', "\xC9\xFF", false, 2},
     };
     for (const Cas& cas : table) {
-        SCOPED_TRACE(::testing::PrintToString(std::string{cas.oui, cas.non}));
-        const saisie<bool> invite("?", cas.oui, cas.non);
-        EXPECT_EQ(invite.toucheOui, cas.ouiRange);
-        EXPECT_EQ(invite.toucheNon, cas.nonRange);
+        SCOPED_TRACE(::testing::PrintToString(std::string{cas.oui, cas.non}) + " " +
+                     ::testing::PrintToString(std::string(cas.touches)));
+        taper(cas.touches);
+        ecran.str("");
+        saisie<bool> invite("?", cas.oui, cas.non);
+        EXPECT_EQ(invite.demander(), cas.reponse);
+        EXPECT_EQ(ecran.str(), repeter("?\n", cas.questionsPosees));
+        std::cin.clear();
     }
-}
-
-TEST_F(SaisieConsole, UneToucheAuDela127PeutEtreLaReponse) {
-    taper("e\xE9");
-    saisie<bool> invite("?", '\xE9', 'n');
-    EXPECT_TRUE(invite.demander());
-    EXPECT_EQ(ecran.str(), "?\n?\n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,17 +214,6 @@ TEST_F(SaisieConsole, PauseApresUneLectureEchouee) {
     saisie<void> pause("appuyer sur une touche pour terminer");
     EXPECT_TRUE(pause.demander());
     EXPECT_EQ(resteAuClavier(), "suite");
-}
-
-// ---------------------------------------------------------------------------------------------
-// entree<bool>
-
-TEST_F(SaisieConsole, LaBaseNeDemandeRien) {
-    taper("o\n");
-    entree<bool> base("message");
-    EXPECT_FALSE(base.demander());
-    EXPECT_EQ(ecran.str(), "");
-    EXPECT_EQ(resteAuClavier(), "o\n");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -202,14 +202,7 @@ public:
         }
     }
 
-    std::vector<std::string> fichiers() const {
-        std::vector<std::string> noms;
-        for (const auto& e : std::filesystem::directory_iterator(dossier)) {
-            noms.push_back(e.path().filename().string());
-        }
-        std::sort(noms.begin(), noms.end());
-        return noms;
-    }
+    std::vector<std::string> fichiers() const { return leDossier.contenu(); }
 
     int maitre = -1;
     int temoin = -1;
@@ -559,12 +552,8 @@ TEST(TubesRapport, InvitesAussitotRapportEnBlocs) {
     }
     fini = true;
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
-    std::vector<std::string> noms;
-    for (const auto& e : std::filesystem::directory_iterator(dossier)) {
-        noms.push_back(e.path().filename().string());
-    }
-    std::sort(noms.begin(), noms.end());
-    EXPECT_EQ(noms, (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
+    EXPECT_EQ(leDossier.contenu(),
+              (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
 }
 
 } // namespace

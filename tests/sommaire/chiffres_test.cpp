@@ -121,6 +121,39 @@ TEST(Chiffres, JoursAjoutes) {
     EXPECT_TRUE(periode.horsLimites);
 }
 
+// Sums that reach the ends of 64 bits exactly are held; a cent further, and every amount stays as
+// it was and the period is marked.
+TEST(Chiffres, SommesAuxLimitesExactement) {
+    using limites = std::numeric_limits<std::int64_t>;
+    const struct {
+        const char* nom;
+        std::int64_t avant;
+        std::int64_t ajout;
+        std::int64_t somme;
+        bool horsLimites;
+    } cas[] = {
+        {"plus_grande", limites::max() - 5, 5, limites::max(), false},
+        {"plus_petite", limites::min() + 5, -5, limites::min(), false},
+        {"au_dela_de_la_plus_grande", limites::max() - 5, 6, limites::max() - 5, true},
+        {"au_dela_de_la_plus_petite", limites::min() + 5, -6, limites::min() + 5, true},
+    };
+    for (const auto& c : cas) {
+        chiffres periode;
+        periode.avantRabais = c.avant;
+        periode.total = c.avant;
+        periode.tps = 7;
+        chiffres jour;
+        jour.avantRabais = c.ajout;
+        jour.total = c.ajout;
+        jour.tps = 1;
+        periode.ajouter(jour);
+        EXPECT_EQ(periode.horsLimites, c.horsLimites) << c.nom;
+        EXPECT_EQ(periode.avantRabais, c.somme) << c.nom;
+        EXPECT_EQ(periode.total, c.somme) << c.nom;
+        EXPECT_EQ(periode.tps, c.horsLimites ? 7 : 8) << c.nom;
+    }
+}
+
 // Whatever the amount, its cents are those that the standard stream prints with two decimals:
 // random amounts of every size, and every half cent of the first thousand dollars.
 TEST(Chiffres, CentimesDeLaFactureImprimee) {

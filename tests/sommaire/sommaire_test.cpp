@@ -1,8 +1,10 @@
 // Expected summaries are written out from the summary layout: blancs(n) stands for n spaces, so
-// that every count can be checked against the ruler.
+// that every count can be checked against the ruler; whole summaries come from
+// outils/sommaireAttendu.h, itself checked against the ruler here.
 
 #include "facturation/facture.h"
 #include "outils/imprime.h"
+#include "outils/sommaireAttendu.h"
 #include "outils/ventes.h"
 #include "sommaire/sommaire.h"
 
@@ -22,30 +24,6 @@ namespace {
 
 std::uint32_t bits(float valeur) { return std::bit_cast<std::uint32_t>(valeur); }
 
-// The eleven rows of a summary from the texts of their values.
-std::string sommaireAttendu(const std::string& date, const std::string& factures,
-                            const std::string& moyenne, const std::string& avantRabais,
-                            const std::string& rabais, const std::string& taxes,
-                            const std::string& total, const std::string& membre,
-                            const std::string& vip, const std::string& nonMembre) {
-    // clang-format off
-    return blancs(21) + "Sommaire des factures du " + date + "\n" +
-           blancs(21) + "===================================" + "\n" +
-           "\n" +
-           blancs(22) + "Nombre de factures :" + factures + "\n" +
-           blancs(12) + "Moyenne d'article par client :" + moyenne + "\n" +
-           "\n" +
-           blancs(1) + "Montant total des factures avant rabais :" + avantRabais + " $\n" +
-           blancs(16) + "Montant total des rabais :" + rabais + " $\n" +
-           blancs(17) + "Montant total des taxes :" + taxes + " $\n" +
-           blancs(6) + "Montant total avec rabais et taxes :" + total + " $\n" +
-           "\n" +
-           blancs(26) + "Clients membre :" + membre + " %\n" +
-           blancs(29) + "Clients VIP :" + vip + " %\n" +
-           blancs(22) + "Clients Non-membre :" + nonMembre + " %\n";
-    // clang-format on
-}
-
 TEST(Sommaire, NoInvoiceGivesTheNoSalesLine) {
     sommaire s("06-03-12");
     s.finaliser();
@@ -55,25 +33,25 @@ TEST(Sommaire, NoInvoiceGivesTheNoSalesLine) {
     EXPECT_EQ(s.pctMembre, 0.0f);
     EXPECT_EQ(s.pctVip, 0.0f);
     EXPECT_EQ(s.pctNonMembre, 0.0f);
-    EXPECT_EQ(imprimer(s), "aucune vente pour la journee de 06-03-12\n");
+    EXPECT_EQ(imprimer(s), aucuneVenteAttendue("06-03-12"));
 }
+
+// 5 + 8.925 of taxes on 100 after 10 of discount.
+const chiffresSommaire unMembre{"1", "5", "110.00", "10.00", "13.93", "113.93", "100.00", "0.00",
+                                "0.00"};
 
 TEST(Sommaire, OneMemberInvoice) {
     sommaire s("06-03-12");
     s.ajouter(factureChiffree({"membre", 5, 0.0f, 10.0f, 5.0f, 8.925f, 113.925f}));
     s.finaliser();
-    EXPECT_EQ(imprimer(s),
-              sommaireAttendu("06-03-12", blancs(13) + "1", blancs(13) + "5", "      110.00",
-                              "       10.00", "       13.93", "      113.93", "      100.00",
-                              "        0.00", "        0.00"));
+    EXPECT_EQ(imprimer(s), sommaireAttendu("06-03-12", unMembre));
 }
 
-TEST(Sommaire, RowsAtTheirColumns) {
-    sommaire s("06-03-12");
-    s.ajouter(factureChiffree({"membre", 5, 0.0f, 10.0f, 5.0f, 8.925f, 113.925f}));
-    s.finaliser();
+// The expected summary against the ruler: the layout's columns said a second way, so that a
+// mistake in the helper that every summary test uses shows here.
+TEST(SommaireAttendu, RowsAtTheirColumns) {
     std::vector<std::string> rangees;
-    for (const std::string& ligne : lignes(imprimer(s))) {
+    for (const std::string& ligne : lignes(sommaireAttendu("06-03-12", unMembre))) {
         if (!ligne.empty()) {
             rangees.push_back(ligne);
         }
@@ -145,31 +123,6 @@ TEST(Sommaire, PercentageIsRoundedToFloatOnlyOnce) {
     EXPECT_EQ(bits(s.pctMembre), 0x42055555u);
 }
 
-TEST(Sommaire, AverageCountsUnitsAndIsTruncated) {
-    const struct {
-        std::int32_t premiere;
-        std::int32_t seconde;
-        const char* moyenne;
-    } cas[] = {
-        {3, 4, "3"},    // 3.5
-        {5, 0, "2"},    // 2.5
-        {-3, -4, "-3"}, // -3.5: toward zero
-        {0, 1, "0"},
-    };
-    for (const auto& c : cas) {
-        sommaire s("06-03-12");
-        s.ajouter(factureChiffree({"client", c.premiere}));
-        s.ajouter(factureChiffree({"client", c.seconde}));
-        s.finaliser();
-        const std::vector<std::string> l = lignes(imprimer(s));
-        ASSERT_EQ(l.size(), 14u);
-        const std::string moyenne = c.moyenne;
-        EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" +
-                            blancs(14 - moyenne.size()) + moyenne)
-            << c.premiere << " et " << c.seconde;
-    }
-}
-
 TEST(Sommaire, ThousandMillionPushesTheSign) {
     sommaire s("06-03-12");
     s.ajouter(factureChiffree({"client", 1, 0.0f, 0.0f, 0.0f, 0.0f, 1000000000.0f}));
@@ -239,18 +192,27 @@ TEST(Sommaire, AmountsAddUpAndFinaliserKeepsTheSums) {
     EXPECT_EQ(s.date, "06-03-12");
 }
 
-// The average is shown from a 64-bit truncation that stops at the ends of its range, NaN
-// giving 0: no value makes the conversion overflow.
-TEST(Sommaire, AverageOfAnyValueIsConvertedSafely) {
+// The average units per invoice is shown truncated toward zero, from a 64-bit truncation that
+// stops at the ends of its range, NaN giving 0: no value makes the conversion overflow. How
+// finaliser works the average out is AmountsAddUpAndFinaliserKeepsTheSums's.
+TEST(Sommaire, AverageIsTruncatedAndConvertedSafely) {
     constexpr float infini = std::numeric_limits<float>::infinity();
     const struct {
         float moyenne;
         const char* texte;
     } cas[] = {
-        {1e18f, "999999984306749440"},     {-1e18f, "-999999984306749440"},
-        {9.3e18f, "9223372036854775807"},  {1e30f, "9223372036854775807"},
-        {infini, "9223372036854775807"},   {-1e30f, "-9223372036854775808"},
-        {-infini, "-9223372036854775808"}, {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {3.5f, "3"},
+        {2.5f, "2"},
+        {-3.5f, "-3"},
+        {0.5f, "0"},
+        {1e18f, "999999984306749440"},
+        {-1e18f, "-999999984306749440"},
+        {9.3e18f, "9223372036854775807"},
+        {1e30f, "9223372036854775807"},
+        {infini, "9223372036854775807"},
+        {-1e30f, "-9223372036854775808"},
+        {-infini, "-9223372036854775808"},
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
     };
     for (const auto& c : cas) {
         sommaire s("06-03-12");
@@ -259,9 +221,8 @@ TEST(Sommaire, AverageOfAnyValueIsConvertedSafely) {
         s.moyenneArticles = c.moyenne;
         const std::vector<std::string> l = lignes(imprimer(s));
         ASSERT_EQ(l.size(), 14u);
-        const std::string texte = c.texte;
-        const std::string champ = texte.size() < 14 ? blancs(14 - texte.size()) + texte : texte;
-        EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" + champ) << c.moyenne;
+        EXPECT_EQ(l[4], blancs(12) + "Moyenne d'article par client :" + aDroite(c.texte, 14))
+            << c.moyenne;
     }
 }
 
@@ -301,9 +262,8 @@ void deformer(std::ostream& os) {
 
 // 40 + 60 with 6 of discounts and 15 of taxes: 91 before discounts; 7 units over two invoices
 // shown as 3.
-const std::string sommaireDeDeuxFacturesImprime =
-    sommaireAttendu("06-03-12", blancs(13) + "2", blancs(13) + "3", "       91.00", "        6.00",
-                    "       15.00", "      100.00", "       50.00", "       50.00", "        0.00");
+const std::string sommaireDeDeuxFacturesImprime = sommaireAttendu(
+    "06-03-12", {"2", "3", "91.00", "6.00", "15.00", "100.00", "50.00", "50.00", "0.00"});
 
 TEST(SommaireFlux, PrintedTwiceOnOneStreamGivesTwoCopies) {
     const sommaire s = sommaireDeDeuxFactures();
@@ -319,7 +279,7 @@ TEST(SommaireFlux, EarlierSettingsDoNotChangeTheText) {
         sommaire s;
         std::string texte;
     } cas[] = {{sommaireDeDeuxFactures(), sommaireDeDeuxFacturesImprime},
-               {vide, "aucune vente pour la journee de 06-03-12\n"}};
+               {vide, aucuneVenteAttendue("06-03-12")}};
     for (const auto& c : cas) {
         std::ostringstream sortie;
         deformer(sortie);

@@ -3,13 +3,12 @@
 // console text (written by hand), found by the date in the file's header. Cases run with an
 // option make no report and are left out, and so are those run with a date pattern.
 
+#include "outils/fichierTemporaire.h"
 #include "verification/verification.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,11 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // The sixth whitespace-separated word, or nothing.
 std::string dateEnTete(const std::string& vente) {

@@ -49,4 +49,28 @@ TEST(Localisation, LignesDepuisUnePosition) {
     EXPECT_FALSE(l.ligneSuivante(lus, nombre));
 }
 
+// The lines read again hold the text that the reader reads: on Windows it ends at the first
+// Ctrl-Z, in the middle of a line; elsewhere Ctrl-Z is a byte of a word like any other.
+TEST(Localisation, CtrlZ) {
+    const fichierTemporaire f("1021 Jean\n7015 bou\x1agie 2\n\x1a 4410\n");
+    tamponFichier tampon;
+    ASSERT_TRUE(tampon.ouvrir(f.nom()));
+    localisation l(tampon);
+    mots lus;
+    std::size_t nombre = 99;
+    ASSERT_TRUE(l.ligneSuivante(lus, nombre));
+    EXPECT_EQ(lus, (mots{"1021", "Jean"}));
+    ASSERT_TRUE(l.ligneSuivante(lus, nombre));
+#ifdef _WIN32
+    EXPECT_EQ(lus, (mots{"7015", "bou"}));
+    EXPECT_EQ(nombre, 2u);
+    EXPECT_FALSE(l.ligneSuivante(lus, nombre));
+#else
+    EXPECT_EQ(lus, (mots{"7015", "bou\x1agie", "2"}));
+    ASSERT_TRUE(l.ligneSuivante(lus, nombre));
+    EXPECT_EQ(lus, (mots{"\x1a", "4410"}));
+    EXPECT_FALSE(l.ligneSuivante(lus, nombre));
+#endif
+}
+
 } // namespace

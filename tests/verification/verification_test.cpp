@@ -211,6 +211,12 @@ const Erreur erreurs[] = {
      "2147483647); la facture 2 s'arrete la (ligne d'article 1 sur 1 du client 1045) et les "
      "clients suivants ne seront pas factures\n",
      2, 1, 0},
+    // A sign in front is part of the integer, "+" as well as "-".
+    {"nombre_trop_grand_avec_signe", remplacer(jour, "bougie 4", "bougie +2147483648"),
+     "vente06-03-12.txt:6:15: erreur: quantite \"+2147483648\": trop grand (le plus grand est "
+     "2147483647); la facture 2 s'arrete la (ligne d'article 1 sur 1 du client 1045) et les "
+     "clients suivants ne seront pas factures\n",
+     2, 1, 0},
     {"nombre_trop_petit", remplacer(jour, "1045 Marie", "-99999999999 Marie"),
      "vente06-03-12.txt:5:1: erreur: numero du client \"-99999999999\": trop petit (le plus "
      "petit est -2147483648); ce client et les suivants ne seront pas factures\n",
