@@ -26,22 +26,15 @@ namespace {
 // mode, as it is written: on Windows its line ends are CRLF on disk.
 class ProduireRapport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ancien = fs::current_path();
-        fs::current_path(dossier.nom());
-        ancienEcran = std::cout.rdbuf(&ecranStandard);
-    }
-    void TearDown() override {
-        std::cout.rdbuf(ancienEcran);
-        fs::current_path(ancien);
-    }
+    void SetUp() override { ancienEcran = std::cout.rdbuf(&ecranStandard); }
+    void TearDown() override { std::cout.rdbuf(ancienEcran); }
 
     void ecrire(const std::string& nom, const std::string& texte) {
         std::ofstream(nom, std::ios::binary) << texte;
     }
 
     const dossierTemporaire dossier;
-    fs::path ancien;
+    const dossierCourant ici{dossier.nom()};
     std::stringbuf ecranStandard;
     std::ostringstream console;
 

@@ -60,6 +60,22 @@ private:
     std::filesystem::path chemin;
 };
 
+// Makes a folder the current one for its scope: the program names a day's files relative to the
+// current folder.
+class dossierCourant {
+public:
+    explicit dossierCourant(const std::filesystem::path& dossier)
+        : ancien(std::filesystem::current_path()) {
+        std::filesystem::current_path(dossier);
+    }
+    ~dossierCourant() { std::filesystem::current_path(ancien); }
+    dossierCourant(const dossierCourant&) = delete;
+    dossierCourant& operator=(const dossierCourant&) = delete;
+
+private:
+    std::filesystem::path ancien;
+};
+
 // An empty folder, removed with all it holds at the end of its scope.
 class dossierTemporaire {
 public:

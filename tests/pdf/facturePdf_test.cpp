@@ -21,18 +21,12 @@ namespace {
 
 class FacturePdf : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ancien = fs::current_path();
-        fs::current_path(dossier.nom());
-    }
-    void TearDown() override { fs::current_path(ancien); }
-
     void ecrire(const std::string& nom, const std::string& octets) {
         std::ofstream(nom, std::ios::binary) << octets;
     }
 
     const dossierTemporaire dossier;
-    fs::path ancien;
+    const dossierCourant ici{dossier.nom()};
 };
 
 const std::string ancienPdf = "%PDF-1.4\nle PDF de la veille\n";
