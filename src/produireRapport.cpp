@@ -9,17 +9,22 @@
 #include <ostream>
 #include <string>
 
-bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages) {
+bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages,
+                     bool* ventesLues) {
     const std::string nomFichierSortie = nomFichierFactures(date);
     fichierEntier sortie(nomFichierSortie);
     // The sales file is looked at before the invoice file is touched: a date typed again after
     // its sales file was put away must not wipe out the invoices already made for it.
     bool ecrit = false;
     const std::string nomVentes = nomFichierVentes(date);
-    if (traiterRapport(nomVentes, console, sortie.flux(), messages, [&] {
-            accorderConsole(nomVentes);
-            sortie.ouvrir();
-        })) {
+    const bool lues = traiterRapport(nomVentes, console, sortie.flux(), messages, [&] {
+                          accorderConsole(nomVentes);
+                          sortie.ouvrir();
+                      }).has_value();
+    if (ventesLues != nullptr) {
+        *ventesLues = lues;
+    }
+    if (lues) {
         ecrit = sortie.remplacer();
     } else {
         // Appending nothing creates the file where there is none and keeps the text of one that

@@ -16,5 +16,7 @@
 // read-only invoice file. A sales file that is absent, empty or cannot be read leaves an existing
 // invoice file as it was, and creates an empty one where there is none. An invoice file that
 // could not be created or written is reported on messages after the report. Returns whether the
-// invoice file was written.
-bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages);
+// invoice file was written; ventesLues, when given, whether the sales file was found readable and
+// reported.
+bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages,
+                     bool* ventesLues = nullptr);

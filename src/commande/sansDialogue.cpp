@@ -2,7 +2,6 @@
 
 #include "commande/messagesGroupes.h"
 #include "fichiersDuJour.h"
-#include "lecture/fichier.h"
 #include "pdf/facturePdf.h"
 #include "produireRapport.h"
 #include "saisie/terminal.h"
@@ -30,14 +29,6 @@ bool verifierVentes(const std::string& nom) {
     return verificateur.erreurs == 0;
 }
 
-// Whether the report of the date read a sales file, as the reader judges: absent, empty or a
-// folder makes an invoice file of nothing, and no PDF.
-bool ventesPresentes(const std::string& date) {
-    std::ostream rien(nullptr);
-    fichier ventes(rien);
-    return ventes.ouvrir(nomFichierVentes(date));
-}
-
 } // namespace
 
 bool executerDates(const std::vector<dateDemandee>& dates, bool pdf) {
@@ -52,13 +43,15 @@ bool executerDates(const std::vector<dateDemandee>& dates, bool pdf) {
             continue;
         }
         const bool propre = verifierVentes(nomFichierVentes(d.date));
-        const bool ecrit = produireRapport(d.date, std::cout, rien);
+        // A sales file absent, empty or a folder makes an invoice file of nothing, and no PDF.
+        bool ventesLues = false;
+        const bool ecrit = produireRapport(d.date, std::cout, rien, &ventesLues);
         if (!ecrit) {
             std::cerr << nomFichierFactures(d.date)
                       << ": erreur: le fichier de factures n'a pas pu etre ecrit\n";
         }
         bool pages = true;
-        if (pdf && ecrit && ventesPresentes(d.date)) {
+        if (pdf && ecrit && ventesLues) {
             pages = ecrireFacturePdf(d.date);
             if (!pages) {
                 std::cerr << nomFichierPdf(d.date)

@@ -19,15 +19,6 @@ std::size_t caracteres(std::string_view texte) {
     return n;
 }
 
-bool ascii(std::string_view texte) {
-    for (const char c : texte) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::size_t sequence(std::string_view texte, std::size_t i) {
@@ -78,10 +69,7 @@ char32_t point(std::string_view texte, std::size_t i, std::size_t longueur) {
 
 bool etendu(std::string_view texte) { return !ascii(texte) && caracteres(texte) != 0; }
 
-std::size_t colonnes(std::string_view texte) {
-    if (ascii(texte)) {
-        return texte.size();
-    }
+std::size_t colonnesEtendues(std::string_view texte) {
     const std::size_t n = caracteres(texte);
     return n != 0 ? n : texte.size();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // How much room a word of the sales file takes once printed. The file is typed in either of two
@@ -18,10 +20,31 @@ std::size_t sequence(std::string_view texte, std::size_t i);
 // The code point of the valid sequence of that length (sequence's result, not 0) at texte[i].
 char32_t point(std::string_view texte, std::size_t i, std::size_t longueur);
 
+// Only bytes below 80, as nearly every word of a sales file is: tested eight at a time, since the
+// printout asks it of every description.
+inline bool ascii(std::string_view texte) {
+    std::size_t i = 0;
+    std::uint64_t hauts = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        std::uint64_t huit = 0;
+        std::memcpy(&huit, texte.data() + i, 8);
+        hauts |= huit;
+    }
+    for (; i < texte.size(); ++i) {
+        hauts |= static_cast<unsigned char>(texte[i]);
+    }
+    return (hauts & 0x8080808080808080ULL) == 0;
+}
+
 // Valid UTF-8 with at least one character of more than one byte.
 bool etendu(std::string_view texte);
 
+// The columns of a text that is not ascii: one per character when etendu, one per byte otherwise.
+std::size_t colonnesEtendues(std::string_view texte);
+
 // The columns the text takes: one per character when etendu, one per byte otherwise.
-std::size_t colonnes(std::string_view texte);
+inline std::size_t colonnes(std::string_view texte) {
+    return ascii(texte) ? texte.size() : colonnesEtendues(texte);
+}
 
 } // namespace utf8

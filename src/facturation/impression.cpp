@@ -35,22 +35,6 @@ void etatFinal(std::ostream& os) {
     os.width(0);
 }
 
-// The columns of a word of the file: its bytes while they are ASCII, which nearly every word is,
-// tested eight at a time; utf8::colonnes otherwise.
-inline std::size_t colonnes(std::string_view t) {
-    std::size_t i = 0;
-    std::uint64_t hauts = 0;
-    for (; i + 8 <= t.size(); i += 8) {
-        std::uint64_t huit = 0;
-        std::memcpy(&huit, t.data() + i, 8);
-        hauts |= huit;
-    }
-    for (; i < t.size(); ++i) {
-        hauts |= static_cast<unsigned char>(t[i]);
-    }
-    return (hauts & 0x8080808080808080ULL) == 0 ? t.size() : utf8::colonnes(t);
-}
-
 // A number's characters, written backward to end at fin(): at most largeurNombre of them (an
 // integer of 64 bits or an amount below 10^13 with its sign), followed by room that a copy of
 // fixed size may read.
@@ -212,7 +196,7 @@ public:
         return *this;
     }
     enPlace& champ(std::string_view t, std::size_t largeur, bool aGauche) {
-        p = poserTexte(p, t, colonnes(t), largeur, aGauche);
+        p = poserTexte(p, t, utf8::colonnes(t), largeur, aGauche);
         return *this;
     }
     enPlace& libelle(std::string_view t, std::size_t largeur, bool aGauche) {
@@ -269,7 +253,7 @@ public:
         return *this;
     }
     ecriture& champ(std::string_view t, std::size_t largeur, bool aGauche) {
-        return texte(t, colonnes(t), largeur, aGauche);
+        return texte(t, utf8::colonnes(t), largeur, aGauche);
     }
     ecriture& libelle(std::string_view t, std::size_t largeur, bool aGauche) {
         return texte(t, t.size(), largeur, aGauche);

@@ -7,6 +7,15 @@ namespace {
 
 constexpr std::size_t tailleMorceau = 64 * 1024;
 
+// Whether the reader of the file takes c as the end of the text (Ctrl-Z on Windows).
+bool finDeTexte([[maybe_unused]] char c) {
+#ifdef _WIN32
+    return c == '\x1a';
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 tamponFichier::tamponFichier() : morceau(tailleMorceau) {}
@@ -24,14 +33,6 @@ void tamponFichier::allerA(std::uint64_t octet) {
     debutMorceau = octet;
     fini = false;
     setg(morceau.data(), morceau.data(), morceau.data());
-}
-
-bool tamponFichier::finDeTexte([[maybe_unused]] char c) {
-#ifdef _WIN32
-    return c == '\x1a';
-#else
-    return false;
-#endif
 }
 
 void tamponFichier::remplir(std::size_t gardes) {

@@ -32,9 +32,6 @@ public:
     // The next character is the one at that offset of the file.
     void allerA(std::uint64_t octet);
 
-    // Whether the reader of the file takes c as the end of the text (Ctrl-Z on Windows).
-    static bool finDeTexte(char c);
-
 protected:
     int_type underflow() override;
 

@@ -9,21 +9,17 @@
 bool mettreEnPages(std::istream& texte, std::size_t lignesParPage,
                    const std::function<void(const std::vector<std::string>&)>& pageFaite) {
     std::vector<std::string> page;
-    // Whether the page holds anything yet (lines, or only a page break ended it).
-    bool commencee = false;
     bool pagesFaites = false;
     const auto terminerPage = [&] {
         pageFaite(page);
         page.clear();
         pagesFaites = true;
-        commencee = false;
     };
     const auto ajouterLigne = [&](std::string ligne) {
         if (page.size() == lignesParPage) {
             terminerPage();
         }
         page.push_back(std::move(ligne));
-        commencee = true;
     };
 
     std::string ligne;
@@ -44,11 +40,8 @@ bool mettreEnPages(std::istream& texte, std::size_t lignesParPage,
         if (debut == 0 || debut < ligne.size()) {
             ajouterLigne(ligne.substr(debut));
         }
-        if (!finDeLigne) {
-            break;
-        }
     }
-    if (commencee || !pagesFaites) {
+    if (!page.empty() || !pagesFaites) {
         terminerPage();
     }
     return !texte.bad();

@@ -33,7 +33,7 @@ char caractere(char32_t c) {
         return controle(c) ? inconnu : static_cast<char>(static_cast<unsigned char>(c));
     }
     for (std::size_t k = 0; k < std::size(de80a9F); ++k) {
-        if (de80a9F[k] == c && c != 0) {
+        if (de80a9F[k] == c) {
             return static_cast<char>(static_cast<unsigned char>(0x80 + k));
         }
     }

@@ -107,7 +107,7 @@ std::string decrireCoupure(sorte dans, int indice, const champ& ou) {
     const std::string mot = entreGuillemets(ou.mot, ou.motCoupe);
     std::string texte = sujet(dans, indice) + " " + mot;
     const std::string_view brut = ou.mot;
-    if (dans == sorte::article && indice == 3) {
+    if (dans == sorte::article && indice == champPrix) {
         if (const auto virgule = brut.find(','); virgule != std::string_view::npos) {
             std::string avecPoint(brut);
             avecPoint[virgule] = '.';
@@ -124,7 +124,7 @@ std::string decrireCoupure(sorte dans, int indice, const champ& ou) {
                entreGuillemets(chiffres, ou.motCoupe);
     }
     texte += ": ";
-    if (dans == sorte::article && indice == 4) {
+    if (dans == sorte::article && indice == champSelection) {
         texte += "une seule lettre, s ou n";
         if (!brut.empty() && (chiffre(brut[0]) || brut[0] == '.')) {
             texte += " (une espace coupe-t-elle le prix?)";

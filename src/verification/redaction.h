@@ -17,6 +17,17 @@ namespace redaction {
 using disposition::genre;
 using disposition::sorte;
 
+// The place of each field in its record, as the messages and the diagnosis name them.
+constexpr int champNoClient = disposition::place<&facture::noClient>();
+constexpr int champNom = disposition::place<&facture::nom>();
+constexpr int champStatut = disposition::place<&facture::statut>();
+constexpr int champNbLignes = disposition::place<&facture::nbLignes>();
+constexpr int champNumero = disposition::place<&article::numero>();
+constexpr int champDescription = disposition::place<&article::description>();
+constexpr int champQuantite = disposition::place<&article::quantite>();
+constexpr int champPrix = disposition::place<&article::prix>();
+constexpr int champSelection = disposition::place<&article::selection>();
+
 // Control bytes written as \xNN: a diagnostic never moves the cursor nor ends its line early.
 std::string lisible(std::string_view mot);
 // Between quotes, a long word cut by its start between UTF-8 characters.

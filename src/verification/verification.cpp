@@ -8,11 +8,12 @@
 #include "lecture/tamponFichier.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <string_view>
 #include <utility>
+
+using namespace redaction;
 
 namespace {
 
@@ -67,16 +68,6 @@ bool formeDe(disposition::sorte s, const std::vector<std::string>& mots, std::si
     return true;
 }
 
-constexpr int champNoClient = disposition::place<&facture::noClient>();
-constexpr int champNom = disposition::place<&facture::nom>();
-constexpr int champStatut = disposition::place<&facture::statut>();
-constexpr int champNbLignes = disposition::place<&facture::nbLignes>();
-constexpr int champNumero = disposition::place<&article::numero>();
-constexpr int champDescription = disposition::place<&article::description>();
-constexpr int champQuantite = disposition::place<&article::quantite>();
-constexpr int champPrix = disposition::place<&article::prix>();
-constexpr int champSelection = disposition::place<&article::selection>();
-
 // A customer record, with a name that is not a number: what a header read in its place shows.
 bool formeDeClient(const std::vector<std::string>& mots, std::size_t nombre) {
     return formeDe(disposition::sorte::client, mots, nombre) && !estEntier(mots[champNom]);
@@ -130,7 +121,6 @@ bool enUtf16(std::string_view debut) {
 
 } // namespace
 
-using namespace redaction;
 
 verification::verification(std::string nom, std::ostream& diagnostics)
     : nom(std::move(nom)), sortie(diagnostics) {}
@@ -175,7 +165,7 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
                 // clerk must mend the price.
                 const champ& prix = r[champPrix];
                 if (s == sorte::article && i == champSelection && !c.mot.empty() &&
-                    (std::isdigit(static_cast<unsigned char>(c.mot[0])) || c.mot[0] == '.') &&
+                    (chiffre(c.mot[0]) || c.mot[0] == '.') &&
                     prix.lu && prix.entier && !c.debutLigne) {
                     laCoupure->prix = prix;
                 }
@@ -187,7 +177,7 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
 }
 
 void verification::noterCoupure(const coupure& c, bool erreur, const std::string& suite) {
-    const champ& ou = c.prix ? *c.prix : c.ou;
+    const champ& ou = c.lieu();
     noter(ou, erreur,
           redaction::coupure(c.dans, c.indice, c.ou, c.prix ? &*c.prix : nullptr) + suite);
 }
@@ -420,7 +410,7 @@ void verification::apresArret(const reperage::arret& arret) {
     // A word cut in the record that failed comes before the failure.
     noterCoupure(r, dans, indice);
     if (laCoupure) {
-        const champ& message = laCoupure->prix ? *laCoupure->prix : laCoupure->ou;
+        const champ& message = laCoupure->lieu();
         noterCoupure(*laCoupure, true, "; " + consequence(dans, ou, &message, enCours));
         emettre();
         return;

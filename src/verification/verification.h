@@ -56,6 +56,8 @@ private:
         sorte dans;
         int indice;
         std::optional<champ> prix;
+        // Where the clerk must type: the price that a space cut, else the word that was cut.
+        const champ& lieu() const { return prix ? *prix : ou; }
     };
     struct diagnostic {
         std::uint64_t octet;

@@ -29,9 +29,6 @@ protected:
     void SetUp() override { ancienEcran = std::cout.rdbuf(&ecranStandard); }
     void TearDown() override { std::cout.rdbuf(ancienEcran); }
 
-    void ecrire(const std::string& nom, const std::string& texte) {
-        std::ofstream(nom, std::ios::binary) << texte;
-    }
 
     const dossierTemporaire dossier;
     const dossierCourant ici{dossier.nom()};
@@ -45,7 +42,7 @@ private:
 const std::string veille = "Facture de la veille\n";
 
 TEST_F(ProduireRapport, VenteAbsenteFactureExistanteGardee) {
-    ecrire("Facture06-03-12.txt", veille);
+    ecrireFichier("Facture06-03-12.txt", veille);
     produireRapport("06-03-12", console, console);
     EXPECT_EQ(console.str(), "le fichier \"vente06-03-12.txt\" est absent\n");
     EXPECT_EQ(lire("Facture06-03-12.txt", std::ios::in), veille);
@@ -71,8 +68,8 @@ TEST_F(ProduireRapport, FactureImpossibleACreerSignalee) {
 // A sales file with content: the invoice file is rewritten, and the report with the reader's
 // lines goes to the given console.
 TEST_F(ProduireRapport, VenteLueFactureReecrite) {
-    ecrire("Facture06-03-12.txt", veille);
-    ecrire("vente06-03-12.txt", "Ventes du magasin pour le 06-03-12\n");
+    ecrireFichier("Facture06-03-12.txt", veille);
+    ecrireFichier("vente06-03-12.txt", "Ventes du magasin pour le 06-03-12\n");
     produireRapport("06-03-12", console, console);
     const std::string jourSansVente = aucuneVenteAttendue("06-03-12") + "\n";
     EXPECT_EQ(lire("Facture06-03-12.txt", std::ios::in), jourSansVente);
@@ -96,7 +93,7 @@ std::string rapportUnClient(const std::string& entreLesDeux = "") {
 
 // The report on the console, the reader's lines on messages: neither has the other's text.
 TEST_F(ProduireRapport, RapportEtMessagesSurLeurFluxChacun) {
-    ecrire("vente06-03-12.txt", venteUnClient + "1002 Marie");
+    ecrireFichier("vente06-03-12.txt", venteUnClient + "1002 Marie");
     std::ostringstream messages;
     EXPECT_TRUE(produireRapport("06-03-12", console, messages));
     EXPECT_EQ(console.str(), rapportUnClient());
@@ -106,9 +103,9 @@ TEST_F(ProduireRapport, RapportEtMessagesSurLeurFluxChacun) {
 
 // A temporary file left by a killed run is overwritten, then put in place: nothing else is left.
 TEST_F(ProduireRapport, TemporaireDUnRapportTueRemplace) {
-    ecrire("Facture06-03-12.txt", veille);
-    ecrire("Facture06-03-12.txt.en-cours", std::string(100000, 'x'));
-    ecrire("vente06-03-12.txt", venteUnClient);
+    ecrireFichier("Facture06-03-12.txt", veille);
+    ecrireFichier("Facture06-03-12.txt.en-cours", std::string(100000, 'x'));
+    ecrireFichier("vente06-03-12.txt", venteUnClient);
     EXPECT_TRUE(produireRapport("06-03-12", console, console));
     EXPECT_EQ(lire("Facture06-03-12.txt", std::ios::in), rapportUnClient());
     EXPECT_EQ(dossier.contenu(), (std::vector<std::string>{"Facture06-03-12.txt", "vente06-03-12.txt"}));
@@ -131,7 +128,7 @@ const FactureIrremplacable irremplacables[] = {
     // file, and so does Wine run by root.
     {"LectureSeule",
      [] {
-         std::ofstream("Facture06-03-12.txt", std::ios::binary) << veille;
+         ecrireFichier("Facture06-03-12.txt", veille);
          fs::permissions("Facture06-03-12.txt", fs::perms::owner_read | fs::perms::group_read);
          return !std::ofstream("Facture06-03-12.txt", std::ios::app);
      },
@@ -145,7 +142,7 @@ TEST_P(FactureGardee, RapportALaConsolePuisLeMessage) {
     if (!GetParam().preparer()) {
         GTEST_SKIP() << "this process writes there all the same";
     }
-    ecrire("vente06-03-12.txt", venteUnClient);
+    ecrireFichier("vente06-03-12.txt", venteUnClient);
     EXPECT_FALSE(produireRapport("06-03-12", console, console));
     EXPECT_EQ(console.str(),
               rapportUnClient(finDeFichier) +
@@ -162,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Places, FactureGardee, ::testing::ValuesIn(irremplacabl
 // The new invoice file keeps the old one's permissions: an invoice file kept from other users
 // stays so.
 TEST_F(ProduireRapport, DroitsDeLaFactureGardes) {
-    ecrire("Facture06-03-12.txt", veille);
+    ecrireFichier("Facture06-03-12.txt", veille);
     const auto droits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions("Facture06-03-12.txt", droits);
-    ecrire("vente06-03-12.txt", venteUnClient);
+    ecrireFichier("vente06-03-12.txt", venteUnClient);
     EXPECT_TRUE(produireRapport("06-03-12", console, console));
     EXPECT_EQ(lire("Facture06-03-12.txt", std::ios::in), rapportUnClient());
     EXPECT_EQ(fs::status("Facture06-03-12.txt").permissions(), droits);
@@ -174,9 +171,9 @@ TEST_F(ProduireRapport, DroitsDeLaFactureGardes) {
 // An invoice file that is a link stays a link: the file it leads to gets the report.
 TEST_F(ProduireRapport, LienVersLaFactureGarde) {
     fs::create_directory("archives");
-    ecrire("archives/Facture06-03-12.txt", veille);
+    ecrireFichier("archives/Facture06-03-12.txt", veille);
     fs::create_symlink("archives/Facture06-03-12.txt", "Facture06-03-12.txt");
-    ecrire("vente06-03-12.txt", venteUnClient);
+    ecrireFichier("vente06-03-12.txt", venteUnClient);
     EXPECT_TRUE(produireRapport("06-03-12", console, console));
     EXPECT_TRUE(fs::is_symlink("Facture06-03-12.txt"));
     EXPECT_EQ(lire("archives/Facture06-03-12.txt", std::ios::in), rapportUnClient());

@@ -24,6 +24,11 @@ inline std::string lire(const std::filesystem::path& chemin,
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// Writes a file holding exactly the given bytes.
+inline void ecrireFichier(const std::filesystem::path& chemin, const std::string& octets) {
+    std::ofstream(chemin, std::ios::binary) << octets;
+}
+
 // A new path in the temporary folder. Its name comes from the running test and the process, so
 // tests run in parallel processes never share one.
 inline std::filesystem::path cheminTemporaire(const std::string& suffixe) {
@@ -44,8 +49,7 @@ inline std::filesystem::path cheminTemporaire(const std::string& suffixe) {
 class fichierTemporaire {
 public:
     explicit fichierTemporaire(const std::string& contenu) : chemin(cheminTemporaire(".txt")) {
-        std::ofstream sortie(chemin, std::ios::binary);
-        sortie << contenu;
+        ecrireFichier(chemin, contenu);
     }
     ~fichierTemporaire() {
         std::error_code ignoree;

@@ -21,9 +21,6 @@ namespace {
 
 class FacturePdf : public ::testing::Test {
 protected:
-    void ecrire(const std::string& nom, const std::string& octets) {
-        std::ofstream(nom, std::ios::binary) << octets;
-    }
 
     const dossierTemporaire dossier;
     const dossierCourant ici{dossier.nom()};
@@ -33,7 +30,7 @@ const std::string ancienPdf = "%PDF-1.4\nle PDF de la veille\n";
 
 TEST_F(FacturePdf, OctetsSansRetourChariot) {
     // The Windows program's invoice file has CRLF line ends: the PDF has none.
-    ecrire("Facture06-03-12.txt", "Magasin (Bonprix)\r\n\f\r\nSommaire\r\n");
+    ecrireFichier("Facture06-03-12.txt", "Magasin (Bonprix)\r\n\f\r\nSommaire\r\n");
     ASSERT_TRUE(ecrireFacturePdf("06-03-12"));
     const std::string pdf = lire("Facture06-03-12.pdf");
     EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n"));
@@ -45,7 +42,7 @@ TEST_F(FacturePdf, OctetsSansRetourChariot) {
 }
 
 TEST_F(FacturePdf, SansFichierDeFacturesLAncienGarde) {
-    ecrire("Facture06-03-12.pdf", ancienPdf);
+    ecrireFichier("Facture06-03-12.pdf", ancienPdf);
     EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
     EXPECT_EQ(lire("Facture06-03-12.pdf"), ancienPdf);
 }
@@ -54,14 +51,14 @@ TEST_F(FacturePdf, SansFichierDeFacturesLAncienGarde) {
 // The report writes into a named pipe as into any file; reading it back would wait forever.
 TEST_F(FacturePdf, FichierDeFacturesTubeNommeSansAttente) {
     ASSERT_EQ(::mkfifo("Facture06-03-12.txt", 0600), 0);
-    ecrire("Facture06-03-12.pdf", ancienPdf);
+    ecrireFichier("Facture06-03-12.pdf", ancienPdf);
     EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
     EXPECT_EQ(lire("Facture06-03-12.pdf"), ancienPdf);
 }
 #endif
 
 TEST_F(FacturePdf, DossierAuNomDuPdfGarde) {
-    ecrire("Facture06-03-12.txt", "Sommaire\n");
+    ecrireFichier("Facture06-03-12.txt", "Sommaire\n");
     fs::create_directory("Facture06-03-12.pdf");
     EXPECT_FALSE(ecrireFacturePdf("06-03-12"));
     EXPECT_TRUE(fs::is_directory("Facture06-03-12.pdf"));
@@ -70,8 +67,8 @@ TEST_F(FacturePdf, DossierAuNomDuPdfGarde) {
 }
 
 TEST_F(FacturePdf, AncienRemplace) {
-    ecrire("Facture06-03-12.txt", "Sommaire\n");
-    ecrire("Facture06-03-12.pdf", ancienPdf);
+    ecrireFichier("Facture06-03-12.txt", "Sommaire\n");
+    ecrireFichier("Facture06-03-12.pdf", ancienPdf);
     ASSERT_TRUE(ecrireFacturePdf("06-03-12"));
     const std::string pdf = lire("Facture06-03-12.pdf");
     EXPECT_NE(pdf, ancienPdf);

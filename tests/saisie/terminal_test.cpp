@@ -202,7 +202,6 @@ public:
         }
     }
 
-    std::vector<std::string> fichiers() const { return leDossier.contenu(); }
 
     int maitre = -1;
     int temoin = -1;
@@ -264,7 +263,7 @@ TEST_P(Terminal, Dialogue) {
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
     EXPECT_EQ(t.ecran, attendu);
-    EXPECT_EQ(t.fichiers(), cas.fichiers);
+    EXPECT_EQ(t.leDossier.contenu(), cas.fichiers);
 
     // The pause gives the terminal back as it found it: lines, echo and signal keys.
     termios apres;

@@ -4,6 +4,7 @@
 // option make no report and are left out, and so are those run with a date pattern.
 
 #include "outils/fichierTemporaire.h"
+#include "outils/sommaireAttendu.h"
 #include "verification/verification.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ std::vector<int> comptesDuRapport(const std::string& ecran, const std::string& d
         const auto ligne = ecran.find("Nombre de factures :", ou);
         comptes.push_back(std::stoi(ecran.substr(ligne + 20, 16)));
     }
-    const std::string aucune = "aucune vente pour la journee de " + date + "\n";
+    const std::string aucune = aucuneVenteAttendue(date);
     for (auto ou = ecran.find(aucune); ou != std::string::npos; ou = ecran.find(aucune, ou + 1)) {
         comptes.push_back(0);
     }
