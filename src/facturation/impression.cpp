@@ -43,8 +43,9 @@ struct chiffres {
     char octets[2 * largeurNombre] = {};
     char* fin() { return octets + largeurNombre; }
 };
-// The widest field that a number is given.
+// The widest field that a number is given, and its padding, copied whole.
 constexpr std::size_t largeurChamp = 16;
+constexpr char espaces[largeurChamp + 1] = "                ";
 // The longest amount, NaN and infinities included: float's largest value, its sign and decimals.
 constexpr std::size_t largeurMontant = 48;
 
@@ -56,6 +57,17 @@ constexpr auto paires = [] {
         texte[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
     return texte;
+}();
+
+// 1, 10, 100 ... 10^19.
+constexpr auto puissancesDeDix = [] {
+    std::array<std::uint64_t, 20> puissances{};
+    std::uint64_t v = 1;
+    for (auto& puissance : puissances) {
+        puissance = v;
+        v *= 10;
+    }
+    return puissances;
 }();
 
 // The decimal digits of v written backward so that they end at fin; returns their start.
@@ -140,7 +152,6 @@ std::string montantLong(float valeur) {
 // the field is overwritten by the text that follows. Returns the field's end.
 inline char* poserNombre(char* p, const char* debut, chiffres& nombre, std::size_t largeur,
                          bool aGauche) {
-    static constexpr char espaces[largeurChamp + 1] = "                ";
     const auto n = static_cast<std::size_t>(nombre.fin() - debut);
     const std::size_t manque = n < largeur ? largeur - n : 0;
     if (aGauche) {
@@ -204,6 +215,22 @@ public:
         return *this;
     }
     enPlace& entier(std::int64_t valeur, std::size_t largeur = 0, bool aGauche = false) {
+        const bool negatif = valeur < 0;
+        const std::uint64_t grandeur =
+            negatif ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
+        const std::size_t signe = negatif ? 1 : 0;
+        // Right justified and no wider than its field, as nearly every number is: the digits go
+        // straight to their place, backward from the field's end.
+        if (!aGauche && largeur <= largeurChamp && largeur > signe &&
+            grandeur < puissancesDeDix[largeur - signe]) {
+            std::memcpy(p, espaces, largeurChamp);
+            char* const debut = avant(p + largeur, grandeur);
+            if (negatif) {
+                debut[-1] = '-';
+            }
+            p += largeur;
+            return *this;
+        }
         chiffres nombre;
         p = poserNombre(p, chiffresEntier(nombre, valeur), nombre, largeur, aGauche);
         return *this;
@@ -214,6 +241,23 @@ public:
         const double centimes = enCentimes(valeur);
         if (!enCentimesOrdinaires(centimes)) {
             p = poserMontantLong(p, valeur, largeur);
+            return *this;
+        }
+        const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
+        const bool negatif = std::signbit(valeur);
+        const std::size_t signe = negatif ? 1 : 0;
+        // As entier: the units, the point and two decimals fit the field.
+        if (largeur <= largeurChamp && largeur > 3 + signe &&
+            c < puissancesDeDix[largeur - 1 - signe]) {
+            std::memcpy(p, espaces, largeurChamp);
+            char* const point = p + largeur - 3;
+            point[0] = '.';
+            std::memcpy(point + 1, &paires[2 * (c % 100)], 2);
+            char* const debut = avant(point, c / 100);
+            if (negatif) {
+                debut[-1] = '-';
+            }
+            p += largeur;
             return *this;
         }
         chiffres nombre;
