@@ -35,16 +35,6 @@ void facture::recommencer(std::int32_t numero) {
     articles.clear();
 }
 
-std::int32_t facture::categorieClient() const {
-    if (statut == "vip") {
-        return categorieVip;
-    }
-    if (statut == "membre") {
-        return categorieMembre;
-    }
-    return categorieNonMembre;
-}
-
 void facture::ajouter(const article& a) {
     articles.push_back(a);
     sousTotal = enSimple(double{sousTotal} + double{a.total});

@@ -3,10 +3,50 @@
 #include "facturation/article.h"
 
 #include <cstdint>
-#include <deque>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class fichier;
+
+// An invoice's articles in the order they were added. Cleared for the next customer, the list
+// keeps the room of the articles it held, their descriptions' included, up to gardees of them:
+// a walk that reuses one invoice for every customer copies each article into room it already
+// has, and a customer with more articles than that gives the rest back when the next one starts.
+class listeArticles {
+public:
+    static constexpr std::size_t gardees = 64;
+
+    void push_back(const article& a) {
+        if (nombre < lignes.size()) {
+            lignes[nombre] = a;
+        } else {
+            lignes.push_back(a);
+        }
+        ++nombre;
+    }
+    void clear() {
+        nombre = 0;
+        if (lignes.size() > gardees) {
+            lignes.resize(gardees);
+            lignes.shrink_to_fit();
+        }
+    }
+
+    std::size_t size() const { return nombre; }
+    bool empty() const { return nombre == 0; }
+    const article& operator[](std::size_t i) const { return lignes[i]; }
+    const article& back() const { return lignes[nombre - 1]; }
+    std::vector<article>::const_iterator begin() const { return lignes.begin(); }
+    std::vector<article>::const_iterator end() const {
+        return lignes.begin() + static_cast<std::ptrdiff_t>(nombre);
+    }
+
+private:
+    std::vector<article> lignes;
+    std::size_t nombre = 0;
+};
 
 // One customer's invoice: the customer record read from the sales file, copies of its articles
 // in the order they were added, and the amounts worked out from them.
@@ -18,16 +58,24 @@ public:
     facture(fichier& lecteur, std::string date, std::int32_t numero);
 
     // Reads the next customer record into this invoice as the constructor would, everything but
-    // the date cleared first: a walk reuses one invoice for every customer of a day. Clearing the
-    // article list keeps only its first block (libstdc++; the standard promises none), so only a
-    // customer with more articles than a block holds allocates.
+    // the date cleared first: a walk reuses one invoice for every customer of a day, and its
+    // article list its room.
     void lire(fichier& lecteur, std::int32_t numero);
     // Everything but the date cleared for the customer numero, as lire does before it reads.
     void recommencer(std::int32_t numero);
 
     // categorieVip for the status "vip", categorieMembre for "membre", categorieNonMembre for any
-    // other word (case counts).
-    std::int32_t categorieClient() const;
+    // other word (case counts). Inline: the walk asks it for every article.
+    std::int32_t categorieClient() const {
+        const std::string_view mot = statut;
+        if (mot == "vip") {
+            return categorieVip;
+        }
+        if (mot == "membre") {
+            return categorieMembre;
+        }
+        return categorieNonMembre;
+    }
     void ajouter(const article& a);
     // Called once, after the last article.
     void calculerTaxes();
@@ -47,5 +95,5 @@ public:
     std::int32_t numero = 0;
     std::string date;
     // First in, first out: appended at the back, printed from the front.
-    std::deque<article> articles;
+    listeArticles articles;
 };

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -69,6 +71,40 @@ TEST(Facture, ReadAgainHoldsOnlyTheNextCustomer) {
     EXPECT_TRUE(f.erreur);
     EXPECT_EQ(f.noClient, 0);
     EXPECT_EQ(f.prenom, "");
+}
+
+// One invoice reused for customers of more and fewer articles than the list keeps room for:
+// each holds its own articles alone, in order, each description whole (a shorter one copied
+// where a longer one stood, and the reverse).
+TEST(Facture, ReusedArticleListHoldsOnlyTheCurrentCustomersArticles) {
+    const std::size_t parClient[] = {3, 1, listeArticles::gardees + 6, 2, 0,
+                                     listeArticles::gardees + 1, 5};
+    facture f("06-03-12");
+    for (std::int32_t client = 0; client < std::ssize(parClient); ++client) {
+        f.recommencer(client + 1);
+        const auto description = [&](std::size_t i) {
+            return std::string(1 + (i + static_cast<std::size_t>(client)) % 3 * 20, 'a' + client);
+        };
+        for (std::size_t i = 0; i < parClient[client]; ++i) {
+            article a;
+            a.numero = client * 1000 + static_cast<std::int32_t>(i);
+            a.description = description(i);
+            f.ajouter(a);
+        }
+        ASSERT_EQ(f.articles.size(), parClient[client]) << "client " << client;
+        EXPECT_EQ(f.articles.empty(), parClient[client] == 0);
+        std::size_t i = 0;
+        for (const article& a : f.articles) {
+            EXPECT_EQ(a.numero, client * 1000 + static_cast<std::int32_t>(i));
+            EXPECT_EQ(a.description, description(i)) << "client " << client << ", article " << i;
+            EXPECT_EQ(&a, &f.articles[i]);
+            ++i;
+        }
+        EXPECT_EQ(i, parClient[client]);
+        if (!f.articles.empty()) {
+            EXPECT_EQ(&f.articles.back(), &f.articles[parClient[client] - 1]);
+        }
+    }
 }
 
 TEST(Facture, CategoryComparesTheWholeStatusExactly) {
