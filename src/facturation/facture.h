@@ -2,8 +2,8 @@
 
 #include "facturation/article.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
