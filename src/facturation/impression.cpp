@@ -25,6 +25,14 @@ namespace {
 
 constexpr std::string_view regle =
     "    =======================================================================\n";
+constexpr std::string_view teteFixe =
+    "Valbrisant, Qc\n"
+    "(555) 555-0134\n"
+    "-------------------------------------------------------------------------------\n"
+    "Client : ";
+constexpr std::string_view titres =
+    "\n\n"
+    "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n";
 
 // The state the printout leaves its stream in: fixed, precision 2, right justified, no width
 // pending.
@@ -201,20 +209,25 @@ public:
 
     char* fin() const { return p; }
 
-    enPlace& mot(std::string_view t) {
+    // Each field inlined where it is called, as the compiler does not always do of itself: its
+    // widths are constants there, and a call for each of the day's millions of fields costs more
+    // than their characters.
+    [[gnu::always_inline]] enPlace& mot(std::string_view t) {
         std::memcpy(p, t.data(), t.size());
         p += t.size();
         return *this;
     }
-    enPlace& champ(std::string_view t, std::size_t largeur, bool aGauche) {
+    [[gnu::always_inline]] enPlace& champ(std::string_view t, std::size_t largeur, bool aGauche) {
         p = poserTexte(p, t, utf8::colonnes(t), largeur, aGauche);
         return *this;
     }
-    enPlace& libelle(std::string_view t, std::size_t largeur, bool aGauche) {
+    [[gnu::always_inline]] enPlace& libelle(std::string_view t, std::size_t largeur,
+                                            bool aGauche) {
         p = poserTexte(p, t, t.size(), largeur, aGauche);
         return *this;
     }
-    enPlace& entier(std::int64_t valeur, std::size_t largeur = 0, bool aGauche = false) {
+    [[gnu::always_inline]] enPlace& entier(std::int64_t valeur, std::size_t largeur = 0,
+                                           bool aGauche = false) {
         const bool negatif = valeur < 0;
         const std::uint64_t grandeur =
             negatif ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
@@ -235,8 +248,6 @@ public:
         p = poserNombre(p, chiffresEntier(nombre, valeur), nombre, largeur, aGauche);
         return *this;
     }
-    // Inlined where it is called, as the compiler does not do of itself: a call for each of the
-    // day's millions of amounts costs more than their digits.
     [[gnu::always_inline]] enPlace& montant(float valeur, std::size_t largeur) {
         const double centimes = enCentimes(valeur);
         if (!enCentimesOrdinaires(centimes)) {
@@ -327,6 +338,11 @@ public:
     // An end of line with flush.
     ecriture& finDeLigne() {
         mot("\n");
+        return vidage();
+    }
+
+    // The flush of a line already ended.
+    ecriture& vidage() {
         vider();
         reussi = reussi && sortie->pubsync() != -1;
         // A flush may start the put area again.
@@ -379,7 +395,7 @@ private:
         reussi = reussi && sortie->sputn(texte, longueur) == longueur;
     }
 
-    // The text so far handed over; the zone chosen again.
+    // The text so far handed over; the zone is chosen again before more is written.
     void vider() {
         if (zone != tampon) {
             (sortie->*acces::avancer)(static_cast<int>(taille));
@@ -387,7 +403,6 @@ private:
             ecrire(tampon, taille);
         }
         taille = 0;
-        choisirZone();
     }
 
     // The put area when it has room for a line and nothing has failed, this object's own buffer
@@ -408,6 +423,7 @@ private:
     char* place(std::size_t n) {
         if (n > limite - taille) {
             vider();
+            choisirZone();
         }
         return zone + taille;
     }
@@ -450,7 +466,28 @@ template <typename Ecriture> void ligneArticle(Ecriture& e, const article& a) {
         .mot("$");
 }
 
-// The invoice's totals, up to the rule under them.
+// The invoice's first line, with its end.
+template <typename Ecriture> void ligneMagasin(Ecriture& e, const facture& f) {
+    e.libelle("Magasin chez Bonprix", 70, true).libelle("No : ", 8, false).entier(f.numero).mot("\n");
+}
+
+// The second line, with its end.
+template <typename Ecriture> void ligneAdresse(Ecriture& e, const facture& f) {
+    e.libelle("4120 blv. Berthier", 69, true).champ(f.date, 9, false).mot("\n");
+}
+
+// The rest of the invoice's head: the customer and the articles' column titles.
+template <typename Ecriture> void teteClient(Ecriture& e, const facture& f) {
+    e.mot(teteFixe)
+        .entier(f.noClient, 15, true)
+        .mot(f.prenom)
+        .mot(" ")
+        .mot(f.nom)
+        .mot(titres)
+        .mot(regle);
+}
+
+// The invoice's totals and its foot, up to the form feed.
 template <typename Ecriture> void totaux(Ecriture& e, const facture& f) {
     e.libelle("sous-total : ", 59, false).montant(f.sousTotal, 15).mot("$\n");
     e.libelle("tps : ", 59, false).montant(f.tps, 15).mot("$\n");
@@ -461,31 +498,46 @@ template <typename Ecriture> void totaux(Ecriture& e, const facture& f) {
         .mot("   Aujourd'hui, vous avez epargne ")
         .montant(f.epargne, 8)
         .mot("$\n")
-        .mot(regle);
+        .mot(regle)
+        .libelle("Merci d'avoir magasine chez Bonprix\n", 57, false)
+        .mot(regle)
+        .mot("\f");
 }
 
 // The longest description that an article line takes in one piece, and the room that line
-// needs: its numbers, its description, the 4 + 9 bytes of its other texts and its four signs,
-// and what the last fixed copy may write past it.
+// needs: its numbers, its description, the 4 + 9 bytes of its other texts, its four signs and its
+// end, and what the last fixed copy may write past it.
 constexpr std::size_t descriptionCourte = 64;
 constexpr std::size_t ligneMaximum = 3 * largeurNombre + 3 * largeurMontant + descriptionCourte +
-                                     4 + 9 + 4 + largeurChamp + largeurNombre;
+                                     4 + 9 + 4 + 1 + largeurChamp + largeurNombre;
 // The room the totals need: four lines of 59 + an amount + 2, the line of the count and the
-// savings (a blank line, 32 + a number + 34 + an amount + 2), the rule, and what the last fixed
-// copy may write past the text.
+// savings (a blank line, 32 + a number + 34 + an amount + 2), the rule, the thanks (57), the rule
+// and the form feed, and what the last fixed copy may write past the text.
 constexpr std::size_t totauxMaximum = 4 * (59 + largeurMontant + 2) + 1 + 32 + largeurNombre + 34 +
-                                      largeurMontant + 2 + regle.size() + largeurChamp +
-                                      largeurNombre;
-static_assert(ligneMaximum <= ecriture::capacite && totauxMaximum <= ecriture::capacite);
+                                      largeurMontant + 2 + regle.size() + 57 + regle.size() + 1 +
+                                      largeurChamp + largeurNombre;
+// The longest date and names that the invoice's head takes in one piece, and the room each of
+// its three pieces needs, with what a fixed copy may write past the text.
+constexpr std::size_t motCourt = 64;
+constexpr std::size_t magasinMaximum = 70 + 8 + largeurNombre + 1 + largeurChamp + largeurNombre;
+constexpr std::size_t adresseMaximum = 69 + motCourt + 1;
+constexpr std::size_t clientMaximum = teteFixe.size() + largeurChamp + largeurNombre +
+                                      2 * motCourt + 1 + titres.size() + regle.size();
+static_assert(ligneMaximum <= ecriture::capacite && totauxMaximum <= ecriture::capacite &&
+              magasinMaximum <= ecriture::capacite && adresseMaximum <= ecriture::capacite &&
+              clientMaximum <= ecriture::capacite);
 
 // An article line and its end: in one piece unless its description is long.
 void imprimerLigne(ecriture& e, const article& a) {
     if (a.description.size() <= descriptionCourte) {
-        e.enUnePiece(ligneMaximum, [&a](enPlace& suite) { ligneArticle(suite, a); });
+        e.enUnePiece(ligneMaximum, [&a](enPlace& suite) {
+             ligneArticle(suite, a);
+             suite.mot("\n");
+         }).vidage();
     } else {
         ligneArticle(e, a);
+        e.finDeLigne();
     }
-    e.finDeLigne();
 }
 
 } // namespace
@@ -501,25 +553,24 @@ std::ostream& operator<<(std::ostream& os, const article& a) {
 std::ostream& operator<<(std::ostream& os, const facture& f) {
     etatFinal(os);
     ecriture e(os);
-    e.libelle("Magasin chez Bonprix", 70, true).libelle("No : ", 8, false).entier(f.numero).finDeLigne();
-    e.libelle("4120 blv. Berthier", 69, true).champ(f.date, 9, false).finDeLigne();
-    e.mot("Valbrisant, Qc\n"
-          "(555) 555-0134\n"
-          "-------------------------------------------------------------------------------\n"
-          "Client : ")
-        .entier(f.noClient, 15, true)
-        .mot(f.prenom)
-        .mot(" ")
-        .mot(f.nom)
-        .mot("\n\n"
-             "    No.Art. Description  Qty    Prix  Sous-Total  Selection   Rabais  Total\n")
-        .mot(regle);
+    // The head in three pieces (a flush after each of the first two lines) unless a date or a
+    // name is long.
+    if (f.date.size() <= motCourt && f.prenom.size() <= motCourt && f.nom.size() <= motCourt) {
+        e.enUnePiece(magasinMaximum, [&f](enPlace& suite) { ligneMagasin(suite, f); }).vidage();
+        e.enUnePiece(adresseMaximum, [&f](enPlace& suite) { ligneAdresse(suite, f); }).vidage();
+        e.enUnePiece(clientMaximum, [&f](enPlace& suite) { teteClient(suite, f); });
+    } else {
+        ligneMagasin(e, f);
+        e.vidage();
+        ligneAdresse(e, f);
+        e.vidage();
+        teteClient(e, f);
+    }
     for (const article& a : f.articles) {
         imprimerLigne(e, a);
     }
     e.finDeLigne();
     e.enUnePiece(totauxMaximum, [&f](enPlace& suite) { totaux(suite, f); });
-    e.libelle("Merci d'avoir magasine chez Bonprix\n", 57, false).mot(regle).mot("\f");
     e.fin();
     return os;
 }

@@ -218,6 +218,13 @@ TEST(ImpressionDirecte, TextesCommeLesManipulateurs) {
         {std::string(13, 'd'), "06-03-12", "Jean", "Tremblay", 'S'},
         {std::string(14, 'd'), "6-03-2012", "J", "T", 'n'},
         {std::string(15, 'd'), "6-mars-2012", std::string(1000, 'p'), std::string(2, 'n'), '\0'},
+        // Either side of the longest date and names that the head takes in one piece.
+        {std::string(65, 'd'), std::string(64, 'x'), std::string(64, 'p'), std::string(64, 'n'),
+         's'},
+        {std::string(65, 'd'), std::string(65, 'x'), std::string(64, 'p'), std::string(64, 'n'),
+         's'},
+        {std::string(65, 'd'), "06-03-12", std::string(65, 'p'), std::string(64, 'n'), 's'},
+        {std::string(65, 'd'), "06-03-12", std::string(64, 'p'), std::string(65, 'n'), 's'},
         {std::string(1000, 'd'), std::string(1100, 'x'), std::string(1023, 'p'), "n", 's'},
         {std::string(1023, 'd'), std::string(1024, 'x'), std::string(1024, 'p'),
          std::string(1024, 'n'), 's'},
