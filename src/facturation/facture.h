@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class fichier;
@@ -18,13 +19,31 @@ class listeArticles {
 public:
     static constexpr std::size_t gardees = 64;
 
+    // Adds a copy of a, or a itself when it is the room that prochain gave.
     void push_back(const article& a) {
         if (nombre < lignes.size()) {
-            lignes[nombre] = a;
+            if (&a != &lignes[nombre]) {
+                lignes[nombre] = a;
+            }
         } else {
             lignes.push_back(a);
         }
         ++nombre;
+    }
+    // The room of the next article, as a new article is (nothing read), for a reader to read
+    // into and then add with push_back: nothing is copied. Valid until the next prochain.
+    article& prochain() {
+        if (nombre == lignes.size()) {
+            lignes.emplace_back();
+        } else {
+            // Everything as new but the description's room.
+            article& a = lignes[nombre];
+            std::string description = std::move(a.description);
+            a = article();
+            description.clear();
+            a.description = std::move(description);
+        }
+        return lignes[nombre];
     }
     void clear() {
         nombre = 0;

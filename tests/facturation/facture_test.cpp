@@ -73,9 +73,10 @@ TEST(Facture, ReadAgainHoldsOnlyTheNextCustomer) {
     EXPECT_EQ(f.prenom, "");
 }
 
-// One invoice reused for customers of more and fewer articles than the list keeps room for:
-// each holds its own articles alone, in order, each description whole (a shorter one copied
-// where a longer one stood, and the reverse).
+// One invoice reused for customers of more and fewer articles than the list keeps room for,
+// its articles added as copies or read into the list's room: each customer holds its own
+// articles alone, in order, each description whole (a shorter one where a longer one stood, and
+// the reverse).
 TEST(Facture, ReusedArticleListHoldsOnlyTheCurrentCustomersArticles) {
     const std::size_t parClient[] = {3, 1, listeArticles::gardees + 6, 2, 0,
                                      listeArticles::gardees + 1, 5};
@@ -86,13 +87,33 @@ TEST(Facture, ReusedArticleListHoldsOnlyTheCurrentCustomersArticles) {
             return std::string(1 + (i + static_cast<std::size_t>(client)) % 3 * 20, 'a' + client);
         };
         for (std::size_t i = 0; i < parClient[client]; ++i) {
-            article a;
+            // Every other customer's articles are read into the room the list gives, which must
+            // be as a new article whatever it held before, and is then added without a copy.
+            const bool enPlace = client % 2 == 1;
+            article copie;
+            article& a = enPlace ? f.articles.prochain() : copie;
+            if (enPlace) {
+                EXPECT_EQ(a.numero, 0);
+                EXPECT_EQ(a.description, "");
+                EXPECT_EQ(a.quantite, 0);
+                EXPECT_EQ(a.selection, '\0');
+                EXPECT_EQ(a.prix, 0.0f);
+                EXPECT_EQ(a.sousTotal, 0.0f);
+                EXPECT_EQ(a.tauxRabais, 0.0f);
+                EXPECT_EQ(a.total, 0.0f);
+            }
             a.numero = client * 1000 + static_cast<std::int32_t>(i);
             a.description = description(i);
+            a.quantite = 2;
+            a.prix = 1.5f;
+            a.selection = 's';
+            a.calculer(categorieVip);
             f.ajouter(a);
+            EXPECT_EQ(&f.articles.back() == &a, enPlace);
         }
         ASSERT_EQ(f.articles.size(), parClient[client]) << "client " << client;
         EXPECT_EQ(f.articles.empty(), parClient[client] == 0);
+        EXPECT_EQ(f.nbArticles, 2 * static_cast<std::int32_t>(parClient[client]));
         std::size_t i = 0;
         for (const article& a : f.articles) {
             EXPECT_EQ(a.numero, client * 1000 + static_cast<std::int32_t>(i));
