@@ -26,6 +26,14 @@ public:
     // Discount rate for a customer category and a selection mark ('s' alone marks the selection).
     static float taux(std::int32_t categorie, char selection);
 
+    // As new, nothing read, but the description keeps its room.
+    void effacer() {
+        sousTotal = tauxRabais = total = prix = 0;
+        numero = quantite = 0;
+        description.clear();
+        selection = '\0';
+    }
+
     float sousTotal = 0;
     float tauxRabais = 0;
     float total = 0;

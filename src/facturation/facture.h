@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class fichier;
@@ -36,12 +35,7 @@ public:
         if (nombre == lignes.size()) {
             lignes.emplace_back();
         } else {
-            // Everything as new but the description's room.
-            article& a = lignes[nombre];
-            std::string description = std::move(a.description);
-            a = article();
-            description.clear();
-            a.description = std::move(description);
+            lignes[nombre].effacer();
         }
         return lignes[nombre];
     }
