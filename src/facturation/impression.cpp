@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -78,15 +79,18 @@ constexpr auto puissancesDeDix = [] {
     return puissances;
 }();
 
+// The decimal digits of v (one for 0).
+inline std::size_t nombreDeChiffres(std::uint32_t v) {
+    // 1233 / 4096 is log10(2) closely enough: from the bit width, the digits less one, or as
+    // many. 0 has the digits of 1.
+    const std::uint32_t w = v | 1U;
+    const auto estime = static_cast<std::size_t>(std::bit_width(w) * 1233 >> 12);
+    return estime + (w < puissancesDeDix[estime] ? 0 : 1);
+}
+
 // The decimal digits of v written backward so that they end at fin; returns their start.
-inline char* avant(char* fin, std::uint64_t v) {
-    while (v > UINT32_MAX) {
-        *--fin = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    // Nearly every number of an invoice fits in 32 bits, whose divisions cost less; two digits a
-    // division halve their number.
-    auto petit = static_cast<std::uint32_t>(v);
+inline char* avant(char* fin, std::uint32_t petit) {
+    // Two digits a division halve their number.
     while (petit >= 100) {
         fin -= 2;
         std::memcpy(fin, &paires[2 * (petit % 100)], 2);
@@ -99,6 +103,16 @@ inline char* avant(char* fin, std::uint64_t v) {
         *--fin = static_cast<char>('0' + petit);
     }
     return fin;
+}
+
+// The same for any 64-bit value. Nearly every number of an invoice fits in 32 bits, whose
+// divisions cost less.
+inline char* avant(char* fin, std::uint64_t v) {
+    while (v > UINT32_MAX) {
+        *--fin = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return avant(fin, static_cast<std::uint32_t>(v));
 }
 
 // The digits of an integer, its sign in front, ending at nombre.fin(); returns their start.
@@ -244,6 +258,26 @@ public:
             p += largeur;
             return *this;
         }
+        // Left justified, or wider than the field or given none: the digits counted first.
+        if (largeur <= largeurChamp && grandeur <= UINT32_MAX) {
+            const auto petit = static_cast<std::uint32_t>(grandeur);
+            const std::size_t n = signe + nombreDeChiffres(petit);
+            const std::size_t manque = n < largeur ? largeur - n : 0;
+            char* debut = p;
+            if (aGauche) {
+                avant(p + n, petit);
+                std::memcpy(p + n, espaces, largeurChamp);
+            } else {
+                std::memcpy(p, espaces, largeurChamp);
+                debut += manque;
+                avant(debut + n, petit);
+            }
+            if (negatif) {
+                *debut = '-';
+            }
+            p += n + manque;
+            return *this;
+        }
         chiffres nombre;
         p = poserNombre(p, chiffresEntier(nombre, valeur), nombre, largeur, aGauche);
         return *this;
@@ -254,7 +288,8 @@ public:
             p = poserMontantLong(p, valeur, largeur);
             return *this;
         }
-        const auto c = static_cast<std::uint64_t>(std::fabs(centimes));
+        // Below 10^15, the signed conversion (one instruction) gives the same.
+        const auto c = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::fabs(centimes)));
         const bool negatif = std::signbit(valeur);
         const std::size_t signe = negatif ? 1 : 0;
         // As entier: the units, the point and two decimals fit the field.
@@ -263,8 +298,15 @@ public:
             std::memcpy(p, espaces, largeurChamp);
             char* const point = p + largeur - 3;
             point[0] = '.';
-            std::memcpy(point + 1, &paires[2 * (c % 100)], 2);
-            char* const debut = avant(point, c / 100);
+            char* debut = nullptr;
+            if (c <= UINT32_MAX) {
+                const auto c32 = static_cast<std::uint32_t>(c);
+                std::memcpy(point + 1, &paires[2 * (c32 % 100)], 2);
+                debut = avant(point, c32 / 100);
+            } else {
+                std::memcpy(point + 1, &paires[2 * (c % 100)], 2);
+                debut = avant(point, c / 100);
+            }
             if (negatif) {
                 debut[-1] = '-';
             }

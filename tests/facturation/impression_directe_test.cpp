@@ -188,9 +188,19 @@ TEST(ImpressionDirecte, MontantsCommeLesManipulateurs) {
 // Every integer field at once.
 TEST(ImpressionDirecte, EntiersCommeLesManipulateurs) {
     // clang-format off
-    const std::int32_t entiers[] = {0, 1, -1, 7, -7, 12345678, 123456789, -12345678, 99999999,
-                                    2147483647, -2147483647 - 1, -2147483647};
+    std::vector<std::int32_t> entiers = {0, 1, -1, 7, -7, 12345678, 123456789, -12345678, 99999999,
+                                         2147483647, -2147483647 - 1, -2147483647};
     // clang-format on
+    // Either side of each number of digits.
+    for (std::int32_t puissance = 10; puissance <= 1000000000; puissance *= 10) {
+        for (const std::int32_t n : {puissance - 1, puissance}) {
+            entiers.push_back(n);
+            entiers.push_back(-n);
+        }
+        if (puissance == 1000000000) {
+            break;
+        }
+    }
     for (const std::int32_t n : entiers) {
         article a = articleDeBase();
         a.numero = a.quantite = n;
