@@ -186,18 +186,56 @@ inline char* poserNombre(char* p, const char* debut, chiffres& nombre, std::size
     return p + n + manque;
 }
 
-// t, of that many columns, in a field at p with room for both; returns the field's end.
+// t copied to p: a text of at most 16 bytes, as nearly every word of a sales file is, in two
+// copies of fixed size that overlap, without a call.
+inline void copier(char* p, std::string_view t) {
+    const std::size_t n = t.size();
+    const char* const s = t.data();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t debut = 0;
+        std::uint64_t fin = 0;
+        std::memcpy(&debut, s, 8);
+        std::memcpy(&fin, s + n - 8, 8);
+        std::memcpy(p, &debut, 8);
+        std::memcpy(p + n - 8, &fin, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t debut = 0;
+        std::uint32_t fin = 0;
+        std::memcpy(&debut, s, 4);
+        std::memcpy(&fin, s + n - 4, 4);
+        std::memcpy(p, &debut, 4);
+        std::memcpy(p + n - 4, &fin, 4);
+    } else if (n > 0 && n < 4) {
+        p[0] = s[0];
+        p[n / 2] = s[n / 2];
+        p[n - 1] = s[n - 1];
+    } else if (n > 16) {
+        std::memcpy(p, s, n);
+    }
+}
+
+// t, of that many columns, in a field at p with room for both and largeurChamp bytes more: in a
+// field of at most largeurChamp, the padding is a copy of fixed size, and what it writes beyond
+// the field is overwritten by the text that follows. Returns the field's end.
 inline char* poserTexte(char* p, std::string_view t, std::size_t occupees, std::size_t largeur,
                         bool aGauche) {
     const std::size_t manque = occupees < largeur ? largeur - occupees : 0;
     if (!aGauche) {
-        std::memset(p, ' ', manque);
+        if (largeur <= largeurChamp) {
+            std::memcpy(p, espaces, largeurChamp);
+        } else {
+            std::memset(p, ' ', manque);
+        }
         p += manque;
     }
-    std::memcpy(p, t.data(), t.size());
+    copier(p, t);
     p += t.size();
     if (aGauche) {
-        std::memset(p, ' ', manque);
+        if (largeur <= largeurChamp) {
+            std::memcpy(p, espaces, largeurChamp);
+        } else {
+            std::memset(p, ' ', manque);
+        }
         p += manque;
     }
     return p;
@@ -227,7 +265,7 @@ public:
     // widths are constants there, and a call for each of the day's millions of fields costs more
     // than their characters.
     [[gnu::always_inline]] enPlace& mot(std::string_view t) {
-        std::memcpy(p, t.data(), t.size());
+        copier(p, t);
         p += t.size();
         return *this;
     }
@@ -562,9 +600,10 @@ constexpr std::size_t totauxMaximum = 4 * (59 + largeurMontant + 2) + 1 + 32 + l
 // its three pieces needs, with what a fixed copy may write past the text.
 constexpr std::size_t motCourt = 64;
 constexpr std::size_t magasinMaximum = 70 + 8 + largeurNombre + 1 + largeurChamp + largeurNombre;
-constexpr std::size_t adresseMaximum = 69 + motCourt + 1;
+constexpr std::size_t adresseMaximum = 69 + motCourt + 1 + largeurChamp;
 constexpr std::size_t clientMaximum = teteFixe.size() + largeurChamp + largeurNombre +
-                                      2 * motCourt + 1 + titres.size() + regle.size();
+                                      2 * motCourt + 1 + titres.size() + regle.size() +
+                                      largeurChamp;
 static_assert(ligneMaximum <= ecriture::capacite && totauxMaximum <= ecriture::capacite &&
               magasinMaximum <= ecriture::capacite && adresseMaximum <= ecriture::capacite &&
               clientMaximum <= ecriture::capacite);
