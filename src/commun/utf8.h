@@ -21,17 +21,31 @@ std::size_t sequence(std::string_view texte, std::size_t i);
 char32_t point(std::string_view texte, std::size_t i, std::size_t longueur);
 
 // Only bytes below 80, as nearly every word of a sales file is: tested eight at a time, since the
-// printout asks it of every description.
+// printout asks it of every description; a word of fewer than 16 bytes in two tests that overlap.
 inline bool ascii(std::string_view texte) {
-    std::size_t i = 0;
+    const std::size_t n = texte.size();
+    const char* const s = texte.data();
     std::uint64_t hauts = 0;
-    for (; i + 8 <= texte.size(); i += 8) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::uint64_t huit = 0;
+            std::memcpy(&huit, s + i, 8);
+            hauts |= huit;
+        }
+        // The last eight bytes, some tested already.
         std::uint64_t huit = 0;
-        std::memcpy(&huit, texte.data() + i, 8);
+        std::memcpy(&huit, s + n - 8, 8);
         hauts |= huit;
-    }
-    for (; i < texte.size(); ++i) {
-        hauts |= static_cast<unsigned char>(texte[i]);
+    } else if (n >= 4) {
+        std::uint32_t debut = 0;
+        std::uint32_t fin = 0;
+        std::memcpy(&debut, s, 4);
+        std::memcpy(&fin, s + n - 4, 4);
+        hauts = debut | fin;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            hauts |= static_cast<unsigned char>(s[i]);
+        }
     }
     return (hauts & 0x8080808080808080ULL) == 0;
 }

@@ -48,4 +48,20 @@ TEST_P(Utf8, SaysHowATextIsCounted) {
 INSTANTIATE_TEST_SUITE_P(Cas, Utf8, ::testing::ValuesIn(textes),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// A byte of 80 or more anywhere in a word of any length up to several blocks of eight makes it
+// not ASCII; the same word without it is.
+TEST(Utf8Ascii, FindsAHighByteAtEveryPlace) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const std::string mot(n, 'a');
+        EXPECT_TRUE(utf8::ascii(mot)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (const char haut : {'\x80', '\xff', '\xc3'}) {
+                std::string avecHaut = mot;
+                avecHaut[i] = haut;
+                EXPECT_FALSE(utf8::ascii(avecHaut)) << "longueur " << n << ", octet " << i;
+            }
+        }
+    }
+}
+
 } // namespace
