@@ -1,6 +1,5 @@
 #include "lecture/fichier.h"
 
-#include "lecture/lecturesDirectes.h"
 #include "lecture/tamponFichier.h"
 
 #include <cstdint>
@@ -61,29 +60,16 @@ void fichier::fermer() {
     valide = false;
 }
 
-template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu) {
+template <typename T> void fichier::extraire(T& cible, const char* attendu) {
     lecturesDirectes::lire(*this, cible);
     if (fail()) {
         cible = T{};
         valide = false;
         console << "erreur " << 1 << attendu << std::endl;
     }
-    return *this;
 }
 
-fichier& fichier::operator>>(std::string& mot) {
-    return extraire(mot, " attendu serie de charactere");
-}
-
-fichier& fichier::operator>>(std::int32_t& entier) {
-    return extraire(entier, " attendu entier");
-}
-
-fichier& fichier::operator>>(float& nombre) {
-    return extraire(nombre, " attendu naturel");
-}
-
-fichier& fichier::operator>>(char& caractere) {
-    return extraire(caractere, " attendu charactere");
-}
+template void fichier::extraire(std::string&, const char*);
+template void fichier::extraire(std::int32_t&, const char*);
+template void fichier::extraire(float&, const char*);
+template void fichier::extraire(char&, const char*);
