@@ -180,10 +180,7 @@ void lire(std::istream& flux, std::string& mot) {
     }
     mot.clear();
     for (;;) {
-        const char* q = lu.debut();
-        while (q != lu.limite() && !blanc(traits::to_int_type(*q))) {
-            ++q;
-        }
+        const char* const q = lecturesDirectes::finDuMot(lu.debut(), lu.limite());
         mot.append(lu.debut(), static_cast<std::size_t>(q - lu.debut()));
         lu.sauter(static_cast<std::size_t>(q - lu.debut()));
         const int c = lu.regarder();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -19,6 +21,34 @@ namespace lecturesDirectes {
 
 // Whitespace as the reader skips it and as it ends a word: that of the classic locale.
 constexpr bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The first whitespace from q on, or e when there is none before it. Words are looked at eight
+// bytes at a time: a byte below 0x21 is found at once, and only such a byte can be whitespace.
+inline const char* finDuMot(const char* q, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t uns = 0x0101010101010101;
+        while (e - q >= 8) {
+            std::uint64_t octets = 0;
+            std::memcpy(&octets, q, sizeof octets);
+            // The lowest byte flagged is the first below 0x21: a borrow only reaches the bytes
+            // after one.
+            const std::uint64_t bas = (octets - 0x21 * uns) & ~octets & (0x80 * uns);
+            if (bas == 0) {
+                q += 8;
+                continue;
+            }
+            q += std::countr_zero(bas) / 8;
+            if (blanc(static_cast<unsigned char>(*q))) {
+                return q;
+            }
+            ++q;
+        }
+    }
+    while (q != e && !blanc(static_cast<unsigned char>(*q))) {
+        ++q;
+    }
+    return q;
+}
 
 void lire(std::istream& flux, std::string& mot);
 void lire(std::istream& flux, std::int32_t& entier);
@@ -76,10 +106,7 @@ inline bool lire(std::istream& flux, std::string& mot) {
     if (!preparer(flux, p, e)) {
         return false;
     }
-    const char* q = p;
-    while (q != e && !blanc(static_cast<unsigned char>(*q))) {
-        ++q;
-    }
+    const char* const q = finDuMot(p, e);
     if (q == e || q - p > 0x7fffffff) {
         return false;
     }
