@@ -53,6 +53,9 @@ private:
         return *this;
     }
     template <typename T> void extraire(T& cible, const char* attendu);
+    // What an opening found, told on the console when the file is absent or empty; whether the
+    // reader can read.
+    bool constater(const std::string& nom, bool present, bool vide);
 
     std::ostream& console;
     bool valide = false;
