@@ -186,25 +186,26 @@ inline char* poserNombre(char* p, const char* debut, chiffres& nombre, std::size
     return p + n + manque;
 }
 
-// t copied to p: a text of at most 16 bytes, as nearly every word of a sales file is, in two
-// copies of fixed size that overlap, without a call.
+// n bytes, from sizeof(Mot) to twice that, copied from s to p in two copies of fixed size that
+// overlap.
+template <typename Mot> inline void copierEnDeux(char* p, const char* s, std::size_t n) {
+    Mot debut{};
+    Mot fin{};
+    std::memcpy(&debut, s, sizeof debut);
+    std::memcpy(&fin, s + n - sizeof fin, sizeof fin);
+    std::memcpy(p, &debut, sizeof debut);
+    std::memcpy(p + n - sizeof fin, &fin, sizeof fin);
+}
+
+// t copied to p: a text of at most 16 bytes, as nearly every word of a sales file is, without a
+// call.
 inline void copier(char* p, std::string_view t) {
     const std::size_t n = t.size();
     const char* const s = t.data();
     if (n >= 8 && n <= 16) {
-        std::uint64_t debut = 0;
-        std::uint64_t fin = 0;
-        std::memcpy(&debut, s, 8);
-        std::memcpy(&fin, s + n - 8, 8);
-        std::memcpy(p, &debut, 8);
-        std::memcpy(p + n - 8, &fin, 8);
+        copierEnDeux<std::uint64_t>(p, s, n);
     } else if (n >= 4 && n < 8) {
-        std::uint32_t debut = 0;
-        std::uint32_t fin = 0;
-        std::memcpy(&debut, s, 4);
-        std::memcpy(&fin, s + n - 4, 4);
-        std::memcpy(p, &debut, 4);
-        std::memcpy(p + n - 4, &fin, 4);
+        copierEnDeux<std::uint32_t>(p, s, n);
     } else if (n > 0 && n < 4) {
         p[0] = s[0];
         p[n / 2] = s[n / 2];
