@@ -43,10 +43,9 @@ template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) 
 
     std::int32_t numero = 0;
     std::int32_t factures = 0;
-    // One invoice read again for every customer, one article for every line: no allocation per
-    // record. Each line writes every field of the article (a failed read leaves its zero).
+    // One invoice read again for every customer, each line read into the room its article list
+    // kept: no allocation per record.
     facture client(date);
-    article unArticle;
     while (entree.estValide()) {
         numero = sommeModulo(numero, 1);
         client.recommencer(numero);
@@ -61,6 +60,7 @@ template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) 
         const std::int32_t categorie = client.categorieClient();
         // Stop at the first failed line: a damaged count must not read on through zeros.
         for (std::int32_t n = 0; n < client.nbLignes && entree.estValide(); ++n) {
+            article& unArticle = client.articles.prochain();
             disposition::lire(unArticle, disposition::champsArticle, [&](auto& champ, int indice) {
                 pas.lire(entree, champ, sorte::article, indice);
             });
