@@ -104,9 +104,9 @@ std::string suivent(std::int64_t n) {
 
 // What is wrong with a word that the reader took only the start of.
 std::string decrireCoupure(sorte dans, int indice, const champ& ou) {
-    const std::string mot = entreGuillemets(ou.mot, ou.motCoupe);
+    const std::string mot = entreGuillemets(ou.mot(), ou.motCoupe);
     std::string texte = sujet(dans, indice) + " " + mot;
-    const std::string_view brut = ou.mot;
+    const std::string_view brut = ou.mot();
     if (dans == sorte::article && indice == champPrix) {
         if (const auto virgule = brut.find(','); virgule != std::string_view::npos) {
             std::string avecPoint(brut);
@@ -148,7 +148,7 @@ std::string decrireCoupure(sorte dans, int indice, const champ& ou) {
     return texte + "pas un nombre entier; le rapport n'en lit que le debut";
 }
 
-std::string cite(const champ& c) { return entreGuillemets(c.mot, c.motCoupe); }
+std::string cite(const champ& c) { return entreGuillemets(c.mot(), c.motCoupe); }
 
 } // namespace
 
@@ -304,7 +304,7 @@ std::string finAuLieuDe(sorte dans, int indice, genre attendu) {
 
 std::string horsLimites(sorte dans, int indice, const champ& ou) {
     return sujet(dans, indice) + " " + cite(ou) +
-           (ou.mot[0] == '-' ? ": trop petit (le plus petit est -2147483648)"
+           (ou.mot()[0] == '-' ? ": trop petit (le plus petit est -2147483648)"
                              : ": trop grand (le plus grand est 2147483647)");
 }
 

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 class tamponFichier;
 
 // Where a field of the sales file stands, and the word as the clerk wrote it.
 struct champ {
+    static constexpr std::size_t motMaximum = 64;
+
     std::uint64_t ligne = 0;
     // In bytes from the start of the line, from 1.
     std::uint64_t colonne = 0;
@@ -20,22 +22,46 @@ struct champ {
     bool debutLigne = false;
     // Nothing but whitespace was left where the field was expected.
     bool finFichier = false;
-    // Up to the next whitespace, its first motMaximum bytes; motCoupe when more followed.
-    std::string mot;
-    bool motCoupe = false;
     // The reader read the field; entier when that read took the word whole, not its start only.
     bool lu = false;
     bool entier = false;
+    // More than motMaximum bytes up to the next whitespace.
+    bool motCoupe = false;
 
-    static constexpr std::size_t motMaximum = 64;
+    // Up to the next whitespace, its first motMaximum bytes.
+    std::string_view mot() const { return {debut.data(), taille}; }
+
+private:
+    friend class reperage;
+    // The bytes of the file from the word's first one, copies of them valid, the word's taille.
+    std::array<char, motMaximum + 1> debut{};
+    std::uint8_t copies = 0;
+    std::uint8_t taille = 0;
 };
 
 // The fields of one record in the order of the file (the header's six, or a record's five).
-using fiche = std::array<champ, disposition::motsEnTete>;
+class fiche {
+public:
+    const champ& operator[](std::size_t i) const { return champs[i]; }
+    // Whether the first n fields sit on one line of their own: only the first begins its line.
+    bool enPlace(int n) const { return ((debuts ^ 1U) & premiers(n)) == 0; }
+    // Whether one of the first n fields was read but not whole.
+    bool sansCoupure(int n) const { return (coupes & premiers(n)) == 0; }
+
+private:
+    friend class reperage;
+    static constexpr unsigned premiers(int n) { return (1U << n) - 1; }
+
+    std::array<champ, disposition::motsEnTete> champs;
+    // Bit i for field i: it begins its line; it was read but not whole.
+    unsigned debuts = 0;
+    unsigned coupes = 0;
+};
 
 // Finds where each field of the records being read stands, around the reader's extractions, and
-// where the reading stopped: the checker's view of the walk. It looks at the reader's positioned
-// buffer and skips the whitespace before each field itself, counting the lines.
+// where the reading stopped: the checker's view of the walk. It skips the whitespace before each
+// field itself, in place in the reader's positioned buffer, counting the lines, and keeps each
+// word's first bytes; how long the word is, the reader's extraction shows.
 class reperage {
 public:
     using sorte = disposition::sorte;

@@ -154,6 +154,9 @@ void verification::verifier() {
 }
 
 bool verification::noterCoupure(const fiche& r, sorte s, int n) {
+    if (r.sansCoupure(n)) {
+        return false;
+    }
     for (int i = 0; i < n; ++i) {
         const champ& c = r[static_cast<std::size_t>(i)];
         // A field that starts a line after the record's first one is out of place, which the
@@ -164,8 +167,8 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
                 // A mark that begins with a digit or a point ends a price cut by a space: the
                 // clerk must mend the price.
                 const champ& prix = r[champPrix];
-                if (s == sorte::article && i == champSelection && !c.mot.empty() &&
-                    (chiffre(c.mot[0]) || c.mot[0] == '.') &&
+                if (s == sorte::article && i == champSelection && !c.mot().empty() &&
+                    (chiffre(c.mot()[0]) || c.mot()[0] == '.') &&
                     prix.lu && prix.entier && !c.debutLigne) {
                     laCoupure->prix = prix;
                 }
@@ -196,6 +199,10 @@ bool verification::examiner(const fiche& r, sorte s, int n) {
 }
 
 bool verification::verifierMiseEnPage(const fiche& r, sorte s, int n) {
+    if (r.enPlace(n)) {
+        miseEnPageRompue = false;
+        return true;
+    }
     int rupture = 0;
     while (rupture < n && r[static_cast<std::size_t>(rupture)].debutLigne == (rupture == 0)) {
         ++rupture;
@@ -234,7 +241,7 @@ bool verification::enTeteAbsente() {
     }
     std::vector<std::string> mots;
     for (int i = 0; i < champs; ++i) {
-        mots.push_back(e[static_cast<std::size_t>(i)].mot);
+        mots.emplace_back(e[static_cast<std::size_t>(i)].mot());
     }
     return formeDeClient(mots, mots.size());
 }
@@ -306,7 +313,7 @@ void verification::apresArticle(const facture&, const article& leArticle) {
     }
     const champ& description = l[champDescription];
     if (const std::size_t n =
-            description.motCoupe ? description.mot.size() : utf8::colonnes(description.mot);
+            description.motCoupe ? description.mot().size() : utf8::colonnes(description.mot());
         n > descriptionMaximale) {
         noter(description, false, descriptionLongue(description, n, descriptionMaximale));
     }
@@ -428,7 +435,7 @@ void verification::apresArret(const reperage::arret& arret) {
         noterApres(r[static_cast<std::size_t>(indice - 1)], true,
                    finAuLieuDe(dans, indice, arret.attendu) + "; " +
                        consequence(dans, ou, nullptr, enCours));
-    } else if (arret.attendu == genre::entier && estEntier(ou.mot)) {
+    } else if (arret.attendu == genre::entier && estEntier(ou.mot())) {
         noter(ou, true,
               horsLimites(dans, indice, ou) + "; " + consequence(dans, ou, nullptr, enCours));
     } else if (dans != sorte::client || indice != champNbLignes || !signalerNomEnTroisMots(ou)) {
@@ -444,7 +451,7 @@ void verification::noter(const champ& ou, bool erreur, std::string message) {
 }
 
 void verification::noterApres(const champ& ou, bool erreur, std::string message) {
-    const std::uint64_t longueur = ou.mot.size();
+    const std::uint64_t longueur = ou.mot().size();
     noter(ou.octet + longueur, ou.ligne, ou.colonne + longueur, erreur, std::move(message));
 }
 
