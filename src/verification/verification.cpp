@@ -77,17 +77,6 @@ bool formeDArticle(const std::vector<std::string>& mots, std::size_t nombre) {
     return formeDe(disposition::sorte::article, mots, nombre);
 }
 
-// Lower case of ASCII letters only: the file's bytes are in no known encoding.
-std::string minuscules(std::string_view mot) {
-    std::string texte(mot);
-    for (char& c : texte) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return texte;
-}
-
 // Whether a and b differ by at most one letter added, removed or changed.
 bool voisins(std::string_view a, std::string_view b) {
     if (a.size() > b.size()) {
@@ -186,6 +175,15 @@ void verification::noterCoupure(const coupure& c, bool erreur, const std::string
 }
 
 bool verification::examiner(const fiche& r, sorte s, int n) {
+    // Nearly every record: each word read whole, on a line of its own.
+    if (r.sansCoupure(n) && r.enPlace(n)) {
+        miseEnPageRompue = false;
+        if (laCoupure) {
+            noterCoupure(*laCoupure, false, coupureSansArret());
+            laCoupure.reset();
+        }
+        return true;
+    }
     if (noterCoupure(r, s, n)) {
         return false;
     }
@@ -273,20 +271,29 @@ void verification::apresEnTete(const std::string& date) {
 }
 
 void verification::apresClient(const facture& leClient) {
-    client = enregistrement(sorte::client);
+    const fiche& client = enregistrement(sorte::client);
+    compte = client[champNbLignes];
     enCours = {leClient.numero, leClient.noClient, leClient.nbLignes, 0};
     if (!examiner(client, sorte::client, disposition::nombreDeChamps(sorte::client))) {
         return;
     }
     // Any other word is a non-member on purpose (regulier, client...); a word one letter or
-    // a letter case away from a member status hardly is.
-    const std::string statut = minuscules(leClient.statut);
-    for (const std::string_view membre : {"vip", "membre"}) {
-        if (leClient.statut == membre || !voisins(statut, membre)) {
-            continue;
+    // a letter case away from a member status hardly is. Longer words are neither.
+    const std::string& statut = leClient.statut;
+    if (constexpr std::size_t statutMaximum = 7; statut.size() <= statutMaximum) {
+        // Lower case of ASCII letters only: the file's bytes are in no known encoding.
+        char lettres[statutMaximum];
+        std::transform(statut.begin(), statut.end(), lettres, [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        const std::string_view minuscules(lettres, statut.size());
+        for (const std::string_view membre : {"vip", "membre"}) {
+            if (statut == membre || !voisins(minuscules, membre)) {
+                continue;
+            }
+            noter(client[champStatut], false,
+                  statutVoisin(client[champStatut], membre, minuscules == membre));
         }
-        noter(client[champStatut], false,
-              statutVoisin(client[champStatut], membre, statut == membre));
     }
     if (leClient.nbLignes < 0) {
         noter(client[champNbLignes], false, nombreDeLignesNegatif(client[champNbLignes]));
@@ -311,9 +318,12 @@ void verification::apresArticle(const facture&, const article& leArticle) {
     if (enSimple(cents / 100.0) != leArticle.prix) {
         noter(l[champPrix], false, prixTropPrecis(l[champPrix], cents));
     }
+    // A word takes at most a column a byte.
     const champ& description = l[champDescription];
     if (const std::size_t n =
-            description.motCoupe ? description.mot().size() : utf8::colonnes(description.mot());
+            description.mot().size() <= descriptionMaximale ? 0
+            : description.motCoupe                          ? description.mot().size()
+                                                            : utf8::colonnes(description.mot());
         n > descriptionMaximale) {
         noter(description, false, descriptionLongue(description, n, descriptionMaximale));
     }
@@ -337,7 +347,6 @@ bool verification::signalerCompte(sorte dans, int indice) {
         lignes->allerA(premier.octet - (premier.colonne - 1));
         return lignes->ligneSuivante(mots, nombre);
     };
-    const champ& compte = client[champNbLignes];
     if (dans == sorte::article) {
         const champ& numero = enregistrement(sorte::article)[champNumero];
         std::string puis;
@@ -463,6 +472,9 @@ void verification::noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t
 }
 
 void verification::emettre() {
+    if (enAttente.empty()) {
+        return;
+    }
     std::stable_sort(enAttente.begin(), enAttente.end(),
                      [](const diagnostic& a, const diagnostic& b) { return a.octet < b.octet; });
     for (const diagnostic& d : enAttente) {

@@ -105,8 +105,8 @@ private:
     bool muet = false;
     bool enTeteManquante = false;
     std::optional<coupure> laCoupure;
-    // The last customer record read, and its invoice.
-    fiche client;
+    // The count of the last customer record read, and its invoice.
+    champ compte;
     redaction::factureEnCours enCours;
     // A layout break was told and no record laid out well has been read since: the records
     // after a break are all off, and one warning says it.
