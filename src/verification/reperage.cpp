@@ -1,11 +1,6 @@
 #include "verification/reperage.h"
 
-#include "lecture/lecturesDirectes.h"
-#include "lecture/tamponFichier.h"
-
-#include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -20,29 +15,64 @@ static_assert(champ::motMaximum + 1 <= tamponFichier::marge);
 reperage::reperage(tamponFichier& tampon) : tampon(tampon), debutDeLigne(tampon.position()) {}
 
 void reperage::avant(sorte s, int i) {
-    courant = nullptr;
     fiche& f = fiches[static_cast<int>(s)];
+    champ& ici = f.champs[static_cast<std::size_t>(i)];
     if (i == 0) {
-        // The fields are all written again as they are reached.
-        for (champ& c : f.champs) {
-            c.lu = c.entier = c.finFichier = false;
-        }
         f.debuts = f.coupes = 0;
     }
     if (arrete) {
+        // The fields after the stop are not read.
+        courant = nullptr;
+        ici.lu = ici.entier = ici.finFichier = false;
         return;
     }
     enCours = s;
     indice = i;
-    champ& ici = f.champs[static_cast<std::size_t>(i)];
     courant = &ici;
     // The whitespace before the field is skipped here, where its line ends are counted; the
-    // reader then finds none to skip.
+    // reader then finds none to skip. Nearly always the field follows in the chunk.
     bool nouvelleLigne = premierMot;
     premierMot = false;
     const char* p = tampon.lecture();
-    const char* e = tampon.finLecture();
+    const char* const e = tampon.finLecture();
+    for (;; ++p) {
+        if (p == e) {
+            nouvelleLigne = blancsAuBord(p, nouvelleLigne);
+            break;
+        }
+        const char c = *p;
+        if (c == ' ') {
+            continue;
+        }
+        if (c == '\n') {
+            ++ligne;
+            debutDeLigne = tampon.positionDe(p) + 1;
+            nouvelleLigne = true;
+        } else if (!blanc(c)) {
+            tampon.avancerA(p);
+            break;
+        }
+    }
+    ici.octet = tampon.position();
+    ici.ligne = ligne;
+    ici.colonne = ici.octet - debutDeLigne + 1;
+    ici.debutLigne = nouvelleLigne;
+    f.debuts |= static_cast<unsigned>(nouvelleLigne) << i;
+    // The word's first bytes, copied whole: where the word ends, the read tells.
+    const std::string_view suite = tampon.devant(champ::motMaximum + 1);
+    ici.finFichier = suite.empty();
+    std::memcpy(ici.debut.data(), suite.data(), ici.debut.size());
+    ici.copies = static_cast<std::uint8_t>(suite.size());
+}
+
+bool reperage::blancsAuBord(const char* p, bool nouvelleLigne) {
     for (;;) {
+        tampon.avancerA(p);
+        if (traits::eq_int_type(tampon.sgetc(), traits::eof())) {
+            return nouvelleLigne;
+        }
+        p = tampon.lecture();
+        const char* const e = tampon.finLecture();
         for (; p != e && blanc(*p); ++p) {
             if (*p == '\n') {
                 ++ligne;
@@ -50,52 +80,26 @@ void reperage::avant(sorte s, int i) {
                 nouvelleLigne = true;
             }
         }
-        tampon.avancerA(p);
-        if (p != e || traits::eq_int_type(tampon.sgetc(), traits::eof())) {
-            break;
+        if (p != e) {
+            tampon.avancerA(p);
+            return nouvelleLigne;
         }
-        p = tampon.lecture();
-        e = tampon.finLecture();
     }
-    // At the end of the text the buffer has moved its chunk on: p is no longer in it.
-    ici.finFichier = p == e;
-    ici.octet = tampon.position();
-    ici.ligne = ligne;
-    ici.colonne = ici.octet - debutDeLigne + 1;
-    ici.debutLigne = nouvelleLigne;
-    f.debuts |= nouvelleLigne ? 1U << i : 0U;
-    // The word's first bytes, copied whole: where the word ends, the read tells.
-    const std::string_view suite = tampon.devant(champ::motMaximum + 1);
-    std::memcpy(ici.debut.data(), suite.data(), ici.debut.size());
-    ici.copies = static_cast<std::uint8_t>(suite.size());
 }
 
-void reperage::apres(genre attendu, bool lu) {
-    if (courant == nullptr) {
-        return;
-    }
+void reperage::apresUnePartie(genre attendu, bool lu) {
     champ& c = *courant;
-    c.lu = lu;
-    // A read that ends anywhere but at whitespace or at the end took only the word's start.
-    const int suivant = tampon.sgetc();
-    c.entier = lu && (traits::eq_int_type(suivant, traits::eof()) ||
-                      lecturesDirectes::blanc(suivant));
+    // Up to the next whitespace among the bytes copied.
     std::size_t longueur = 0;
-    if (c.entier) {
-        longueur = static_cast<std::size_t>(
-            std::min<std::uint64_t>(tampon.position() - c.octet, champ::motMaximum + 1));
-    } else {
-        while (longueur < c.copies && !blanc(c.debut[longueur])) {
-            ++longueur;
-        }
-        if (lu) {
-            fiches[static_cast<int>(enCours)].coupes |= 1U << indice;
-        }
+    while (longueur < c.copies && !blanc(c.debut[longueur])) {
+        ++longueur;
     }
     c.motCoupe = longueur > champ::motMaximum;
-    c.taille = static_cast<std::uint8_t>(std::min(longueur, champ::motMaximum));
-    if (!lu) {
-        arrete = true;
-        lArret = {enCours, indice, attendu};
+    c.taille = static_cast<std::uint8_t>(c.motCoupe ? champ::motMaximum : longueur);
+    if (lu) {
+        fiches[static_cast<int>(enCours)].coupes |= 1U << indice;
+        return;
     }
+    arrete = true;
+    lArret = {enCours, indice, attendu};
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "disposition.h"
+#include "lecture/lecturesDirectes.h"
+#include "lecture/tamponFichier.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
-
-class tamponFichier;
 
 // Where a field of the sales file stands, and the word as the clerk wrote it.
 struct champ {
@@ -73,7 +74,25 @@ public:
     // Before the reader reads the field at indice of a record of kind s (from 0: a new record).
     void avant(sorte s, int indice);
     // Once the reader has read that field, or failed to; attendu is the kind of value it read.
-    void apres(genre attendu, bool lu);
+    void apres(genre attendu, bool lu) {
+        if (courant == nullptr) {
+            return;
+        }
+        champ& c = *courant;
+        c.lu = lu;
+        // A read that ends anywhere but at whitespace or at the end took only the word's start;
+        // one that took it whole ends where the word ends.
+        const int suivant = tampon.sgetc();
+        c.entier = lu && (std::char_traits<char>::eq_int_type(suivant, std::char_traits<char>::eof()) ||
+                          lecturesDirectes::blanc(suivant));
+        if (!c.entier) {
+            apresUnePartie(attendu, lu);
+            return;
+        }
+        const std::uint64_t longueur = tampon.position() - c.octet;
+        c.motCoupe = longueur > champ::motMaximum;
+        c.taille = static_cast<std::uint8_t>(c.motCoupe ? champ::motMaximum : longueur);
+    }
 
     // The record of that kind being read or last read, as the file has it.
     const fiche& enregistrement(sorte s) const { return fiches[static_cast<int>(s)]; }
@@ -88,6 +107,12 @@ public:
     const arret& ouArret() const { return lArret; }
 
 private:
+    // The whitespace before a field that reaches the end of the chunk, and the rest after it;
+    // true when the field begins a line.
+    bool blancsAuBord(const char* p, bool nouvelleLigne);
+    // apres, for a read that failed or took only the start of the word.
+    void apresUnePartie(genre attendu, bool lu);
+
     tamponFichier& tampon;
     std::array<fiche, 3> fiches;
     champ* courant = nullptr;

@@ -487,10 +487,7 @@ std::string& verification::noter(std::uint64_t octet, std::uint64_t ligne, std::
     return textes;
 }
 
-void verification::emettre() {
-    if (enAttente.empty()) {
-        return;
-    }
+void verification::emettreEnAttente() {
     // Each text runs up to the next one's start.
     for (std::size_t i = 0; i < enAttente.size(); ++i) {
         enAttente[i].fin = i + 1 < enAttente.size() ? enAttente[i + 1].debut : textes.size();

@@ -98,8 +98,13 @@ private:
     std::string& noterApres(const champ& ou, bool erreur);
     std::string& noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne,
                        bool erreur);
-    // Tells the noted problems in the order of the file.
-    void emettre();
+    // Tells the noted problems in the order of the file: after each record, nearly always none.
+    void emettre() {
+        if (!enAttente.empty()) {
+            emettreEnAttente();
+        }
+    }
+    void emettreEnAttente();
 
     std::string nom;
     std::ostream& sortie;
