@@ -131,7 +131,9 @@ public:
         taille = static_cast<std::size_t>(std::copy_if(octets, octets + taille, octets, garder) -
                                           octets);
     }
-    template <typename F> void remplacer(F par) { std::transform(octets, octets + taille, octets, par); }
+    template <typename F> void remplacer(F par) {
+        std::transform(octets, octets + taille, octets, par);
+    }
 
 private:
     char octets[champ::motMaximum];
@@ -232,8 +234,8 @@ void quantiteNulle(std::string& texte, const champ& quantite, bool negative) {
     texte += "quantite ";
     cite(texte, quantite);
     texte += ": zero ou moins; l'article sera facture";
-    texte += negative ? " pour un montant negatif, retranche de la facture"
-                      : " pour un montant nul";
+    texte +=
+        negative ? " pour un montant negatif, retranche de la facture" : " pour un montant nul";
     texte += "; ecrire le nombre d'articles vendus, 1 ou plus";
 }
 

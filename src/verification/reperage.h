@@ -83,8 +83,9 @@ public:
         // A read that ends anywhere but at whitespace or at the end took only the word's start;
         // one that took it whole ends where the word ends.
         const int suivant = tampon.sgetc();
-        c.entier = lu && (std::char_traits<char>::eq_int_type(suivant, std::char_traits<char>::eof()) ||
-                          lecturesDirectes::blanc(suivant));
+        c.entier =
+            lu && (std::char_traits<char>::eq_int_type(suivant, std::char_traits<char>::eof()) ||
+                   lecturesDirectes::blanc(suivant));
         if (!c.entier) {
             apresUnePartie(attendu, lu);
             return;

@@ -116,7 +116,6 @@ bool enUtf16(std::string_view debut) {
 
 } // namespace
 
-
 verification::verification(std::string nom, std::ostream& diagnostics)
     : nom(std::move(nom)), sortie(diagnostics) {}
 
@@ -163,8 +162,8 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
                 // clerk must mend the price.
                 const champ& prix = r[champPrix];
                 if (s == sorte::article && i == champSelection && !c.mot().empty() &&
-                    (chiffre(c.mot()[0]) || c.mot()[0] == '.') &&
-                    prix.lu && prix.entier && !c.debutLigne) {
+                    (chiffre(c.mot()[0]) || c.mot()[0] == '.') && prix.lu && prix.entier &&
+                    !c.debutLigne) {
                     laCoupure->prix = prix;
                 }
             }
@@ -326,10 +325,9 @@ void verification::apresArticle(const facture&, const article& leArticle) {
     }
     // A word takes at most a column a byte.
     const champ& description = l[champDescription];
-    if (const std::size_t n =
-            description.mot().size() <= descriptionMaximale ? 0
-            : description.motCoupe                          ? description.mot().size()
-                                                            : utf8::colonnes(description.mot());
+    if (const std::size_t n = description.mot().size() <= descriptionMaximale ? 0
+                              : description.motCoupe ? description.mot().size()
+                                                     : utf8::colonnes(description.mot());
         n > descriptionMaximale) {
         descriptionLongue(noter(description, false), description, n, descriptionMaximale);
     }
@@ -493,8 +491,9 @@ void verification::emettreEnAttente() {
         enAttente[i].fin = i + 1 < enAttente.size() ? enAttente[i + 1].debut : textes.size();
     }
     if (enAttente.size() > 1) {
-        std::stable_sort(enAttente.begin(), enAttente.end(),
-                         [](const diagnostic& a, const diagnostic& b) { return a.octet < b.octet; });
+        std::stable_sort(
+            enAttente.begin(), enAttente.end(),
+            [](const diagnostic& a, const diagnostic& b) { return a.octet < b.octet; });
     }
     lignesEmises.clear();
     for (const diagnostic& d : enAttente) {
