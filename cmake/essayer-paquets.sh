@@ -63,29 +63,31 @@ else
   cp "$travail/contenu$exemple" "$travail/linux/"
 fi
 essayer "$travail/linux" "$attendu" facturation
-# The form a scheduled end of day uses: the date as an argument, nothing typed, and nothing on
-# standard error for a clean day.
-mkdir "$travail/planifie"
-cp "$travail/linux/vente06-03-12.txt" "$travail/planifie/"
-statut=0
-(cd "$travail/planifie" && timeout 300 facturation 06-03-12 </dev/null >/dev/null \
-  2>"$travail/erreurs.txt") || statut=$?
-if [ "$statut" != 0 ] || [ -s "$travail/erreurs.txt" ] ||
-  ! cmp "$attendu" "$travail/planifie/Facture06-03-12.txt"; then
-  echo "failed: the unattended report of the example day (status $statut):" >&2
-  cat "$travail/erreurs.txt" >&2
+# Runs the installed program unattended (the rest of the arguments) in a new folder $1 of the
+# work folder, holding the example day: it must end with status 0 and write nothing on standard
+# error, as a scheduled end of day does on a clean day.
+sans_dialogue() {
+  local dossier="$travail/$1" statut=0
+  shift
+  mkdir "$dossier"
+  cp "$travail/linux/vente06-03-12.txt" "$dossier/"
+  (cd "$dossier" && timeout 300 facturation "$@" </dev/null >/dev/null \
+    2>"$travail/erreurs.txt") || statut=$?
+  if [ "$statut" != 0 ] || [ -s "$travail/erreurs.txt" ]; then
+    echo "failed: facturation $* on the example day (status $statut):" >&2
+    cat "$travail/erreurs.txt" >&2
+    exit 1
+  fi
+}
+sans_dialogue planifie 06-03-12
+if ! cmp "$attendu" "$travail/planifie/Facture06-03-12.txt"; then
+  echo "failed: the unattended report of the example day wrote another invoice file" >&2
   exit 1
 fi
 # The example day's PDF from the installed program, kept to compare with the Windows program's.
-mkdir "$travail/pdf"
-cp "$travail/linux/vente06-03-12.txt" "$travail/pdf/"
-statut=0
-(cd "$travail/pdf" && timeout 300 facturation --pdf 06-03-12 </dev/null >/dev/null \
-  2>"$travail/erreurs.txt") || statut=$?
-if [ "$statut" != 0 ] || [ -s "$travail/erreurs.txt" ] || [ ! -s "$travail/pdf/Facture06-03-12.pdf" ]
-then
-  echo "failed: facturation --pdf on the example day (status $statut):" >&2
-  cat "$travail/erreurs.txt" >&2
+sans_dialogue pdf --pdf 06-03-12
+if [ ! -s "$travail/pdf/Facture06-03-12.pdf" ]; then
+  echo "failed: facturation --pdf on the example day made no PDF" >&2
   exit 1
 fi
 echo "== $deb: the installed program wrote the example's invoice file, in the dialogue and" \
@@ -115,14 +117,14 @@ fi
 # The Windows program ends its lines with CRLF.
 perl -pe 's/\n/\r\n/' "$attendu" >"$travail/attendu-crlf.txt"
 # A private Wine prefix, without the .NET and HTML engines a console program does not need.
-essayer "${dossiers[0]}" "$travail/attendu-crlf.txt" env WINEPREFIX="$travail/wine" \
-  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine facturation.exe
+vin_zip=(env WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+essayer "${dossiers[0]}" "$travail/attendu-crlf.txt" "${vin_zip[@]}" wine facturation.exe
 echo "== $zip: facturation.exe wrote the example's invoice file in its own folder"
 
 # The Windows program's PDF of the example day is byte for byte the Linux program's.
 statut=0
-(cd "${dossiers[0]}" && WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-  timeout 300 wine facturation.exe --pdf 06-03-12 </dev/null >/dev/null) || statut=$?
+(cd "${dossiers[0]}" && timeout 300 "${vin_zip[@]}" wine facturation.exe --pdf 06-03-12 \
+  </dev/null >/dev/null) || statut=$?
 if [ "$statut" != 0 ] || ! cmp "$travail/pdf/Facture06-03-12.pdf" "${dossiers[0]}Facture06-03-12.pdf"
 then
   echo "failed: facturation.exe --pdf (status $statut) did not make the Linux program's PDF" >&2

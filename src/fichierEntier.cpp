@@ -25,9 +25,8 @@ bool remplacable(const fs::file_status& etat) {
 
 } // namespace
 
-fichierEntier::fichierEntier(std::string nom) : nom(std::move(nom)) {
-    temporaire.setstate(std::ios::failbit);
-}
+// The stream without a buffer is bad, so failed, until ouvrir gives it one.
+fichierEntier::fichierEntier(std::string nom) : nom(std::move(nom)) {}
 
 fichierEntier::~fichierEntier() { abandonner(); }
 
@@ -59,7 +58,6 @@ void fichierEntier::ouvrir(bool binaire) {
         std::ios::out | std::ios::trunc | (binaire ? std::ios::binary : std::ios::openmode{});
     std::error_code erreur;
     const fs::file_status etat = fs::status(nom, erreur);
-    temporaire.clear();
     if (!remplacable(etat) && !fs::is_directory(etat)) {
         direct = true;
         tampon = std::make_unique<std::filebuf>();
@@ -78,19 +76,16 @@ void fichierEntier::ouvrir(bool binaire) {
         provisoire = nomTemporaire(cible);
         enCours.emplace(provisoire);
         tampon = creerTemporaire(provisoire, binaire);
-        cree = tampon->is_open();
-        if (!cree) {
+        if (!tampon->is_open()) {
             enCours.reset();
         }
         // The new file keeps who may read the old one.
-        if (cree && fs::exists(etat)) {
+        if (enCours && fs::exists(etat)) {
             fs::permissions(provisoire, etat.permissions(), erreur);
         }
     }
+    // Without a buffer the stream is bad, and writes nothing.
     temporaire.rdbuf(tampon && tampon->is_open() ? tampon.get() : nullptr);
-    if (!tampon || !tampon->is_open()) {
-        temporaire.setstate(std::ios::failbit);
-    }
 }
 
 // Closes the file written; false when that or any write failed.
@@ -106,7 +101,7 @@ bool fichierEntier::remplacer() {
     if (direct) {
         return fermer();
     }
-    if (!cree) {
+    if (!enCours) {
         return false;
     }
     // What the name leads to may have changed while the report was written: a rename over a
@@ -117,18 +112,16 @@ bool fichierEntier::remplacer() {
         abandonner();
         return false;
     }
-    cree = false;
     enCours.reset();
     return true;
 }
 
 void fichierEntier::abandonner() {
-    if (!cree) {
+    if (!enCours) {
         return;
     }
     fermer();
     std::error_code ignoree;
     fs::remove(provisoire, ignoree);
-    cree = false;
     enCours.reset();
 }

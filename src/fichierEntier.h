@@ -52,9 +52,7 @@ private:
     const std::string nom;
     std::unique_ptr<std::filebuf> tampon;
     std::ostream temporaire{nullptr};
-    // Removes the temporary file on a stop, while it is this object's.
+    // While the temporary file exists and is this object's to remove: removes it on a stop.
     std::optional<fichierEnCours> enCours;
-    // Whether the temporary file exists and is this object's to remove.
-    bool cree = false;
     bool direct = false;
 };

@@ -25,3 +25,17 @@ std::optional<std::string> dateDuNomDeVentes(std::string_view nom) {
     }
     return base.substr(debutVentes.size(), base.size() - debutVentes.size() - finVentes.size());
 }
+
+std::optional<int> jourAuCalendrier(std::string_view date) {
+    if (date.size() != 8 || date[2] != '-' || date[5] != '-') {
+        return std::nullopt;
+    }
+    int cle = 0;
+    for (const std::size_t i : {6, 7, 3, 4, 0, 1}) {
+        if (date[i] < '0' || date[i] > '9') {
+            return std::nullopt;
+        }
+        cle = cle * 10 + (date[i] - '0');
+    }
+    return cle;
+}

@@ -18,3 +18,7 @@ std::string nomFichierPdf(const std::string& date);
 // The date in a sales file's name (its folder aside), when the name has that form; it may be
 // empty ("vente.txt").
 std::optional<std::string> dateDuNomDeVentes(std::string_view nom);
+
+// A date of the store's form dd-mm-yy as a number that orders the days as the calendar does
+// (yymmdd); none for any other date.
+std::optional<int> jourAuCalendrier(std::string_view date);

@@ -43,8 +43,10 @@ template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) 
 
     std::int32_t numero = 0;
     std::int32_t factures = 0;
-    // One invoice read again for every customer: no allocation per customer.
+    // One invoice read again for every customer, one article for every line: no allocation per
+    // record. Each line writes every field of the article (a failed read leaves its zero).
     facture client(date);
+    article unArticle;
     while (entree.estValide()) {
         numero = sommeModulo(numero, 1);
         client.recommencer(numero);
@@ -56,14 +58,14 @@ template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) 
             break;
         }
         pas.apresClient(client);
+        const std::int32_t categorie = client.categorieClient();
         // Stop at the first failed line: a damaged count must not read on through zeros.
         for (std::int32_t n = 0; n < client.nbLignes && entree.estValide(); ++n) {
-            article unArticle;
             disposition::lire(unArticle, disposition::champsArticle, [&](auto& champ, int indice) {
                 pas.lire(entree, champ, sorte::article, indice);
             });
             // Even after a failed read: the zeros left by the reader give zero amounts.
-            unArticle.calculer(client.categorieClient());
+            unArticle.calculer(categorie);
             client.ajouter(unArticle);
             pas.apresArticle(client, unArticle);
         }

@@ -1,7 +1,6 @@
 #include "commande/modele.h"
 
 #include "fichiersDuJour.h"
-#include "sommaire/periode.h"
 
 #include <algorithm>
 #include <cstddef>

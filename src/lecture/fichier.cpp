@@ -1,6 +1,5 @@
 #include "lecture/fichier.h"
 
-#include "lecture/lecturesDirectes.h"
 #include "lecture/tamponFichier.h"
 
 #include <cstdint>
@@ -23,37 +22,29 @@ bool fichier::ouvrir(std::string nom) {
         close();
         setstate(failbit);
     }
-    if (fail()) {
-        console << "le fichier \"" << nom << "\" est absent\n";
-        valide = false;
-        return false;
-    }
-    if (traits_type::eq_int_type(peek(), traits_type::eof())) {
-        console << "le fichier \"" << nom << "\" est vide\n";
-        valide = false;
-        return false;
-    }
-    valide = true;
-    return true;
+    const bool present = !fail();
+    return constater(nom, present, present && traits_type::eq_int_type(peek(), traits_type::eof()));
 }
 
 bool fichier::ouvrirAvecPositions(const std::string& nom) {
     auto tampon = std::make_unique<tamponFichier>();
     std::error_code ignoree;
     if (std::filesystem::is_directory(nom, ignoree) || !tampon->ouvrir(nom)) {
-        console << "le fichier \"" << nom << "\" est absent\n";
-        valide = false;
-        return false;
+        return constater(nom, false, false);
     }
     lesPositions = std::move(tampon);
     std::istream::rdbuf(lesPositions.get());
-    if (traits_type::eq_int_type(lesPositions->sgetc(), traits_type::eof())) {
+    return constater(nom, true, traits_type::eq_int_type(lesPositions->sgetc(), traits_type::eof()));
+}
+
+bool fichier::constater(const std::string& nom, bool present, bool vide) {
+    valide = present && !vide;
+    if (!present) {
+        console << "le fichier \"" << nom << "\" est absent\n";
+    } else if (vide) {
         console << "le fichier \"" << nom << "\" est vide\n";
-        valide = false;
-        return false;
     }
-    valide = true;
-    return true;
+    return valide;
 }
 
 void fichier::fermer() {
@@ -61,29 +52,16 @@ void fichier::fermer() {
     valide = false;
 }
 
-template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu) {
+template <typename T> void fichier::extraire(T& cible, const char* attendu) {
     lecturesDirectes::lire(*this, cible);
     if (fail()) {
         cible = T{};
         valide = false;
         console << "erreur " << 1 << attendu << std::endl;
     }
-    return *this;
 }
 
-fichier& fichier::operator>>(std::string& mot) {
-    return extraire(mot, " attendu serie de charactere");
-}
-
-fichier& fichier::operator>>(std::int32_t& entier) {
-    return extraire(entier, " attendu entier");
-}
-
-fichier& fichier::operator>>(float& nombre) {
-    return extraire(nombre, " attendu naturel");
-}
-
-fichier& fichier::operator>>(char& caractere) {
-    return extraire(caractere, " attendu charactere");
-}
+template void fichier::extraire(std::string&, const char*);
+template void fichier::extraire(std::int32_t&, const char*);
+template void fichier::extraire(float&, const char*);
+template void fichier::extraire(char&, const char*);

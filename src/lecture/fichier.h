@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lecture/lecturesDirectes.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -37,14 +39,23 @@ public:
     void fermer();
     bool estValide() const { return valide; }
 
-    fichier& operator>>(std::string& mot);
-    fichier& operator>>(std::int32_t& entier);
-    fichier& operator>>(float& nombre);
-    fichier& operator>>(char& caractere);
-
+    // Inlined where the walk reads: nearly every field is read in place.
+    fichier& operator>>(std::string& mot) { return lire(mot, " attendu serie de charactere"); }
+    fichier& operator>>(std::int32_t& entier) { return lire(entier, " attendu entier"); }
+    fichier& operator>>(float& nombre) { return lire(nombre, " attendu naturel"); }
+    fichier& operator>>(char& caractere) { return lire(caractere, " attendu charactere"); }
 
 private:
-    template <typename T> fichier& extraire(T& cible, const char* attendu);
+    template <typename T> fichier& lire(T& cible, const char* attendu) {
+        if (!lecturesDirectes::enPlace::lire(*this, cible)) {
+            extraire(cible, attendu);
+        }
+        return *this;
+    }
+    template <typename T> void extraire(T& cible, const char* attendu);
+    // What an opening found, told on the console when the file is absent or empty; whether the
+    // reader can read.
+    bool constater(const std::string& nom, bool present, bool vide);
 
     std::ostream& console;
     bool valide = false;

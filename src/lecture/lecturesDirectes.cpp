@@ -17,21 +17,16 @@ using traits = std::istream::traits_type;
 constexpr int fin = traits::eof();
 
 using lecturesDirectes::blanc;
+using lecturesDirectes::chiffresExacts;
+using lecturesDirectes::puissancesDeDix;
+using lecturesDirectes::zoneDeLecture;
 
 bool chiffre(int c) { return c >= '0' && c <= '9'; }
 
-// Up to seven decimal digits make an integer below 2^24, exact in float, as are the powers of
-// ten up to 10^7.
-constexpr int chiffresExacts = 7;
-constexpr float puissancesDeDix[chiffresExacts + 1] = {1e0F, 1e1F, 1e2F, 1e3F,
-                                                       1e4F, 1e5F, 1e6F, 1e7F};
-
 // The characters of the stream buffer's get area read in place, the buffer told how far they
 // were consumed only when the area runs out or the read ends: a field costs a few instructions
-// a character instead of a call to the buffer for each one. Pointers to the buffer's protected
-// members, formed in a class derived from it, reach the get area of any stream buffer, the
-// file's own or one that another reader installed. A buffer that keeps no get area (it hands
-// its characters one at a time) is read through sgetc and sbumpc.
+// a character instead of a call to the buffer for each one. A buffer that keeps no get area (it
+// hands its characters one at a time) is read through sgetc and sbumpc.
 class curseur {
 public:
     explicit curseur(std::streambuf& tampon) : tampon(tampon) { charger(); }
@@ -69,16 +64,10 @@ public:
     void sauter(std::size_t n) { p += n; }
 
 private:
-    struct acces : std::streambuf {
-        static constexpr auto lireDebut = &acces::gptr;
-        static constexpr auto lireFin = &acces::egptr;
-        static constexpr auto deplacer = &acces::gbump;
-    };
-
     // gbump takes an int: of a get area larger than that (no file buffer's), the start only.
     void charger() {
-        debutZone = p = (tampon.*acces::lireDebut)();
-        e = (tampon.*acces::lireFin)();
+        debutZone = p = (tampon.*zoneDeLecture::debut)();
+        e = (tampon.*zoneDeLecture::fin)();
         constexpr std::ptrdiff_t tailleMaximum = std::numeric_limits<int>::max();
         if (e - p > tailleMaximum) {
             e = p + tailleMaximum;
@@ -87,7 +76,7 @@ private:
 
     void rendre() {
         if (p != debutZone) {
-            (tampon.*acces::deplacer)(static_cast<int>(p - debutZone));
+            (tampon.*zoneDeLecture::avancer)(static_cast<int>(p - debutZone));
             debutZone = p;
         }
     }
@@ -178,47 +167,6 @@ bool convertir(std::string_view texte, float& nombre) {
     return true;
 }
 
-// A price as the clerk writes it (an optional minus sign, at most seven digits with at most one
-// point, no exponent), read in place when it and the character after it are in the get area:
-// both operands exact in float, one division rounds the decimal value once, as the standard
-// conversion does. False, nothing consumed, for anything else, which the general read takes.
-bool prixEnPlace(curseur& lu, float& nombre) {
-    const char* q = lu.debut();
-    const char* const e = lu.limite();
-    const bool moins = q != e && *q == '-';
-    q += moins ? 1 : 0;
-    // Leading zeros count as one digit.
-    bool mantisse = false;
-    while (q != e && *q == '0') {
-        mantisse = true;
-        ++q;
-    }
-    std::uint32_t chiffres = 0;
-    int nbChiffres = mantisse ? 1 : 0;
-    int decimales = 0;
-    bool point = false;
-    for (; q != e; ++q) {
-        const char c = *q;
-        if (c >= '0' && c <= '9') {
-            mantisse = true;
-            chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
-            decimales += point ? 1 : 0;
-            ++nbChiffres;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (q == e || !mantisse || nbChiffres > chiffresExacts || *q == 'e' || *q == 'E') {
-        return false;
-    }
-    const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
-    nombre = moins ? -valeur : valeur;
-    lu.sauter(static_cast<std::size_t>(q - lu.debut()));
-    return true;
-}
-
 } // namespace
 
 namespace lecturesDirectes {
@@ -232,10 +180,7 @@ void lire(std::istream& flux, std::string& mot) {
     }
     mot.clear();
     for (;;) {
-        const char* q = lu.debut();
-        while (q != lu.limite() && !blanc(traits::to_int_type(*q))) {
-            ++q;
-        }
+        const char* const q = lecturesDirectes::finDuMot(lu.debut(), lu.limite());
         mot.append(lu.debut(), static_cast<std::size_t>(q - lu.debut()));
         lu.sauter(static_cast<std::size_t>(q - lu.debut()));
         const int c = lu.regarder();
@@ -257,25 +202,6 @@ void lire(std::istream& flux, std::int32_t& entier) {
     curseur lu(*flux.rdbuf());
     if (!preparer(flux, lu)) {
         return;
-    }
-    // Nearly always the whole number and the character after it are in the get area: read in
-    // place, nine digits at most so that no test of overflow is needed.
-    {
-        const char* q = lu.debut();
-        const char* const e = lu.limite();
-        const bool moins = q != e && *q == '-';
-        q += q != e && (*q == '-' || *q == '+') ? 1 : 0;
-        const char* const chiffresDebut = q;
-        std::uint32_t valeur = 0;
-        while (q != e && chiffre(traits::to_int_type(*q)) && q - chiffresDebut < 9) {
-            valeur = valeur * 10 + static_cast<std::uint32_t>(*q - '0');
-            ++q;
-        }
-        if (q != e && q != chiffresDebut && !chiffre(traits::to_int_type(*q))) {
-            entier = moins ? -static_cast<std::int32_t>(valeur) : static_cast<std::int32_t>(valeur);
-            lu.sauter(static_cast<std::size_t>(q - lu.debut()));
-            return;
-        }
     }
     int c = lu.regarder();
     const bool negatif = c == '-';
@@ -311,9 +237,6 @@ void lire(std::istream& flux, std::int32_t& entier) {
 void lire(std::istream& flux, float& nombre) {
     curseur lu(*flux.rdbuf());
     if (!preparer(flux, lu)) {
-        return;
-    }
-    if (prixEnPlace(lu, nombre)) {
         return;
     }
     texteNombre texte;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
-#include <iosfwd>
+#include <cstring>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 // The reader's direct reads: a word, a 32-bit integer, a float and a character extracted straight
@@ -19,9 +22,176 @@ namespace lecturesDirectes {
 // Whitespace as the reader skips it and as it ends a word: that of the classic locale.
 constexpr bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The first whitespace from q on, or e when there is none before it. Words are looked at eight
+// bytes at a time: a byte below 0x21 is found at once, and only such a byte can be whitespace.
+inline const char* finDuMot(const char* q, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t uns = 0x0101010101010101;
+        while (e - q >= 8) {
+            std::uint64_t octets = 0;
+            std::memcpy(&octets, q, sizeof octets);
+            // The lowest byte flagged is the first below 0x21: a borrow only reaches the bytes
+            // after one.
+            const std::uint64_t bas = (octets - 0x21 * uns) & ~octets & (0x80 * uns);
+            if (bas == 0) {
+                q += 8;
+                continue;
+            }
+            q += std::countr_zero(bas) / 8;
+            if (blanc(static_cast<unsigned char>(*q))) {
+                return q;
+            }
+            ++q;
+        }
+    }
+    while (q != e && !blanc(static_cast<unsigned char>(*q))) {
+        ++q;
+    }
+    return q;
+}
+
 void lire(std::istream& flux, std::string& mot);
 void lire(std::istream& flux, std::int32_t& entier);
 void lire(std::istream& flux, float& nombre);
 void lire(std::istream& flux, char& caractere);
+
+// Up to seven decimal digits make an integer below 2^24, exact in float, as are the powers of
+// ten up to 10^7: such a number is their quotient, rounded once.
+inline constexpr int chiffresExacts = 7;
+inline constexpr float puissancesDeDix[chiffresExacts + 1] = {1e0F, 1e1F, 1e2F, 1e3F,
+                                                              1e4F, 1e5F, 1e6F, 1e7F};
+
+// The get area of any stream buffer: pointers to its protected members, formed in a class
+// derived from it, reach the area of the file's own buffer or of one that another reader put in.
+struct zoneDeLecture : std::streambuf {
+    static constexpr auto debut = &zoneDeLecture::gptr;
+    static constexpr auto fin = &zoneDeLecture::egptr;
+    static constexpr auto avancer = &zoneDeLecture::gbump;
+};
+
+// The same reads, for the case of nearly every field of a sales file: the stream good, and the
+// field, the whitespace before it and the character after it all in the buffer's get area. They
+// are inlined where the reader reads, and take a few instructions a character. False, nothing
+// consumed, in any other case, which lire takes.
+namespace enPlace {
+
+// The get area from the first character that is not whitespace; false when the stream is not
+// good, or the area holds no such character.
+inline bool preparer(std::istream& flux, const char*& p, const char*& e) {
+    if (flux.rdstate() != std::ios::goodbit) {
+        return false;
+    }
+    std::streambuf& tampon = *flux.rdbuf();
+    p = (tampon.*zoneDeLecture::debut)();
+    e = (tampon.*zoneDeLecture::fin)();
+    while (p != e && blanc(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    return p != e;
+}
+
+// Tells the buffer that its get area was read up to p.
+inline void consommer(std::istream& flux, const char* p) {
+    std::streambuf& tampon = *flux.rdbuf();
+    // gbump takes an int: a field and its whitespace are far shorter than that.
+    const auto n = p - (tampon.*zoneDeLecture::debut)();
+    if (n <= 0x7fffffff) {
+        (tampon.*zoneDeLecture::avancer)(static_cast<int>(n));
+    }
+}
+
+inline bool lire(std::istream& flux, std::string& mot) {
+    const char* p = nullptr;
+    const char* e = nullptr;
+    if (!preparer(flux, p, e)) {
+        return false;
+    }
+    const char* const q = finDuMot(p, e);
+    if (q == e || q - p > 0x7fffffff) {
+        return false;
+    }
+    mot.assign(p, q);
+    consommer(flux, q);
+    return true;
+}
+
+// Nine digits at most, so that no test of overflow is needed.
+inline bool lire(std::istream& flux, std::int32_t& entier) {
+    const char* p = nullptr;
+    const char* e = nullptr;
+    if (!preparer(flux, p, e)) {
+        return false;
+    }
+    const bool moins = *p == '-';
+    const char* const chiffres = p + (*p == '-' || *p == '+' ? 1 : 0);
+    const char* q = chiffres;
+    std::uint32_t valeur = 0;
+    while (q != e && static_cast<unsigned char>(*q - '0') < 10 && q - chiffres < 9) {
+        valeur = valeur * 10 + static_cast<std::uint32_t>(*q - '0');
+        ++q;
+    }
+    if (q == e || q == chiffres || static_cast<unsigned char>(*q - '0') < 10) {
+        return false;
+    }
+    entier = moins ? -static_cast<std::int32_t>(valeur) : static_cast<std::int32_t>(valeur);
+    consommer(flux, q);
+    return true;
+}
+
+// A price as the clerk writes it: an optional minus sign, at most seven digits with at most one
+// point, no exponent.
+inline bool lire(std::istream& flux, float& nombre) {
+    const char* p = nullptr;
+    const char* e = nullptr;
+    if (!preparer(flux, p, e)) {
+        return false;
+    }
+    const bool moins = *p == '-';
+    const char* q = p + (moins ? 1 : 0);
+    // Leading zeros count as one digit.
+    bool mantisse = false;
+    while (q != e && *q == '0') {
+        mantisse = true;
+        ++q;
+    }
+    std::uint32_t chiffres = 0;
+    int nbChiffres = mantisse ? 1 : 0;
+    int decimales = 0;
+    bool point = false;
+    for (; q != e; ++q) {
+        const char c = *q;
+        if (static_cast<unsigned char>(c - '0') < 10) {
+            mantisse = true;
+            chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
+            decimales += point ? 1 : 0;
+            ++nbChiffres;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (q == e || !mantisse || nbChiffres > chiffresExacts || *q == 'e' || *q == 'E') {
+        return false;
+    }
+    const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
+    nombre = moins ? -valeur : valeur;
+    consommer(flux, q);
+    return true;
+}
+
+// The character after it need not be in the area: a character is read alone.
+inline bool lire(std::istream& flux, char& caractere) {
+    const char* p = nullptr;
+    const char* e = nullptr;
+    if (!preparer(flux, p, e)) {
+        return false;
+    }
+    caractere = *p;
+    consommer(flux, p + 1);
+    return true;
+}
+
+} // namespace enPlace
 
 } // namespace lecturesDirectes

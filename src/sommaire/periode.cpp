@@ -1,5 +1,7 @@
 #include "sommaire/periode.h"
 
+#include "fichiersDuJour.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -87,20 +89,6 @@ void ligneCsv(std::ostream& os, const std::string& date, const chiffres& c, bool
 }
 
 } // namespace
-
-std::optional<int> jourAuCalendrier(std::string_view date) {
-    if (date.size() != 8 || date[2] != '-' || date[5] != '-') {
-        return std::nullopt;
-    }
-    int cle = 0;
-    for (const std::size_t i : {6, 7, 3, 4, 0, 1}) {
-        if (date[i] < '0' || date[i] > '9') {
-            return std::nullopt;
-        }
-        cle = cle * 10 + (date[i] - '0');
-    }
-    return cle;
-}
 
 void periode::ajouter(journee jour) {
     total.ajouter(jour.figures);

@@ -3,14 +3,8 @@
 #include "sommaire/chiffres.h"
 
 #include <iosfwd>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-// A date of the store's form dd-mm-yy as a number that orders the days as the calendar does
-// (yymmdd); none for any other date.
-std::optional<int> jourAuCalendrier(std::string_view date);
 
 // The owner's table of a period: one row a day, in the order the days were added, then the
 // period's row, the sum of the days' rows in whole cents.

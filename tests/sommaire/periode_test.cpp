@@ -4,6 +4,7 @@
 
 #include "outils/fichierTemporaire.h"
 #include "outils/imprime.h"
+#include "fichiersDuJour.h"
 #include "sommaire/periode.h"
 #include "sommaire/releve.h"
 
