@@ -283,15 +283,15 @@ void verification::apresClient(const facture& leClient) {
         return;
     }
     // Any other word is a non-member on purpose (regulier, client...); a word one letter or
-    // a letter case away from a member status hardly is. Longer words are neither.
+    // a letter case away from a member status hardly is. Longer words are neither, and a word
+    // this short is lowered in the string's own room, without an allocation.
     const std::string& statut = leClient.statut;
-    if (constexpr std::size_t statutMaximum = 7; statut.size() <= statutMaximum) {
+    if (statut.size() <= 7) {
         // Lower case of ASCII letters only: the file's bytes are in no known encoding.
-        char lettres[statutMaximum];
-        std::transform(statut.begin(), statut.end(), lettres, [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        });
-        const std::string_view minuscules(lettres, statut.size());
+        std::string minuscules = statut;
+        for (char& c : minuscules) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
         for (const std::string_view membre : {"vip", "membre"}) {
             if (statut == membre || !voisins(minuscules, membre)) {
                 continue;
