@@ -363,14 +363,23 @@ void consequence(std::string& texte, sorte dans, const champ& ou, const champ* m
     texte += ") et les clients suivants ne seront pas factures";
 }
 
-void compteTropGrand(std::string& texte, const factureEnCours& f, std::int64_t lues,
-                     std::uint64_t ligneDuClient) {
+namespace {
+
+// "le client 1021 annonce 2 lignes d'articles et 1 suit".
+void annonce(std::string& texte, const factureEnCours& f, std::int64_t n) {
     texte += "le client ";
     nombre(texte, f.noClient);
     texte += " annonce ";
     lignesDArticles(texte, f.nbLignes);
     texte += " et ";
-    suivent(texte, lues);
+    suivent(texte, n);
+}
+
+} // namespace
+
+void compteTropGrand(std::string& texte, const factureEnCours& f, std::int64_t lues,
+                     std::uint64_t ligneDuClient) {
+    annonce(texte, f, lues);
     if (ligneDuClient == 0) {
         texte += ", puis le fichier finit";
     } else {
@@ -385,12 +394,7 @@ void compteTropGrand(std::string& texte, const factureEnCours& f, std::int64_t l
 
 void compteTropPetit(std::string& texte, const factureEnCours& f, std::int64_t n,
                      std::uint64_t ligne) {
-    texte += "le client ";
-    nombre(texte, f.noClient);
-    texte += " annonce ";
-    lignesDArticles(texte, f.nbLignes);
-    texte += " et ";
-    suivent(texte, n);
+    annonce(texte, f, n);
     texte += ": ligne ";
     nombre(texte, ligne);
     texte += ", une ligne d'article la ou la fiche d'un client etait attendue; corriger ce nombre "
@@ -399,12 +403,22 @@ void compteTropPetit(std::string& texte, const factureEnCours& f, std::int64_t n
     texte += " ne seront pas factures";
 }
 
-void finAuLieuDe(std::string& texte, sorte dans, int indice, genre attendu) {
-    texte += "fin du fichier au lieu ";
+namespace {
+
+// " au lieu du prix (un prix ecrit avec un point, comme 17.50)".
+void auLieuDuChamp(std::string& texte, sorte dans, int indice, genre attendu) {
+    texte += " au lieu ";
     texte += nomDuChamp(dans, indice);
     texte += " (";
     texte += description(attendu);
     texte += ')';
+}
+
+} // namespace
+
+void finAuLieuDe(std::string& texte, sorte dans, int indice, genre attendu) {
+    texte += "fin du fichier";
+    auLieuDuChamp(texte, dans, indice, attendu);
 }
 
 void horsLimites(std::string& texte, sorte dans, int indice, const champ& ou) {
@@ -421,36 +435,28 @@ void auLieuDe(std::string& texte, sorte dans, int indice, const champ& ou, genre
     } else {
         cite(texte, ou);
     }
-    texte += " au lieu ";
-    texte += nomDuChamp(dans, indice);
-    texte += " (";
-    texte += description(attendu);
-    texte += ')';
+    auLieuDuChamp(texte, dans, indice, attendu);
 }
 
 void nomEnTroisMots(std::string& texte, const std::vector<std::string>& mots, const champ& ou) {
-    const auto mot = [&](std::size_t i) { lisible(texte, mots[i]); };
+    // The three words between quotes, joined by those two characters.
+    const auto nom = [&](char entre1, char entre2) {
+        texte += '"';
+        lisible(texte, mots[0]);
+        texte += entre1;
+        lisible(texte, mots[1]);
+        texte += entre2;
+        lisible(texte, mots[2]);
+        texte += '"';
+    };
     cite(texte, ou);
     texte += " au lieu du nombre de lignes d'articles du client: le prenom et le nom tiennent en "
-             "trois mots, \"";
-    mot(0);
-    texte += ' ';
-    mot(1);
-    texte += ' ';
-    mot(2);
-    texte += "\"; un prenom ou un nom de deux mots s'ecrit en un seul, avec un trait d'union: \"";
-    mot(0);
-    texte += '-';
-    mot(1);
-    texte += ' ';
-    mot(2);
-    texte += "\" ou \"";
-    mot(0);
-    texte += ' ';
-    mot(1);
-    texte += '-';
-    mot(2);
-    texte += '"';
+             "trois mots, ";
+    nom(' ', ' ');
+    texte += "; un prenom ou un nom de deux mots s'ecrit en un seul, avec un trait d'union: ";
+    nom('-', ' ');
+    texte += " ou ";
+    nom(' ', '-');
 }
 
 } // namespace redaction
