@@ -34,7 +34,8 @@ struct champ {
 
 private:
     friend class reperage;
-    // The bytes of the file from the word's first one, copies of them valid, the word's taille.
+    // The file's bytes from the word's first one: the first copies of them are the file's
+    // (fewer than all only at the end of the text), the first taille the word's.
     std::array<char, motMaximum + 1> debut{};
     std::uint8_t copies = 0;
     std::uint8_t taille = 0;
