@@ -18,7 +18,7 @@ bool finDeTexte([[maybe_unused]] char c) {
 
 } // namespace
 
-tamponFichier::tamponFichier() : morceau(tailleMorceau) {}
+tamponFichier::tamponFichier() : morceau(tailleMorceau + marge) {}
 
 bool tamponFichier::ouvrir(const std::string& nom) {
     source.close();
@@ -60,10 +60,10 @@ tamponFichier::int_type tamponFichier::underflow() {
     return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
 }
 
-std::string_view tamponFichier::devant(std::size_t maximum) {
+std::string_view tamponFichier::devantApresLecture(std::size_t maximum) {
     maximum = std::min(maximum, tailleMorceau);
     auto reste = static_cast<std::size_t>(egptr() - gptr());
-    if (reste < maximum && !fini) {
+    if (reste < maximum) {
         // What is left moves to the start of the chunk and the file is read on after it.
         debutMorceau += static_cast<std::uint64_t>(gptr() - eback());
         std::memmove(morceau.data(), gptr(), reste);

@@ -16,6 +16,9 @@
 // this buffer; the carriage return that it drops before a line feed is left here, where it is
 // whitespace to the reader as well. Offsets are bytes of the file as it is. Memory: one chunk,
 // whatever the size of the file.
+//
+// The checker reads the characters ahead in place (lecture, finLecture, avancerA), as the reader's
+// direct reads do, between the reader's extractions.
 class tamponFichier final : public std::streambuf {
 public:
     tamponFichier();
@@ -27,8 +30,26 @@ public:
         return debutMorceau + static_cast<std::uint64_t>(gptr() - eback());
     }
     // The next characters, not consumed: maximum of them (at most one chunk), fewer only at the
-    // end of the text.
-    std::string_view devant(std::size_t maximum);
+    // end of the text. The marge bytes from its start are always addressable, past the text too
+    // (with unspecified values there), so a short copy of a fixed size needs no bound.
+    std::string_view devant(std::size_t maximum) {
+        const auto reste = static_cast<std::size_t>(egptr() - gptr());
+        if (reste >= maximum || fini) {
+            return {gptr(), reste < maximum ? reste : maximum};
+        }
+        return devantApresLecture(maximum);
+    }
+    static constexpr std::size_t marge = 128;
+    // The characters after the reading position that the chunk already holds, in place; valid
+    // until the buffer reads on (an extraction past them, devant, allerA).
+    const char* lecture() const { return gptr(); }
+    const char* finLecture() const { return egptr(); }
+    // The next character is the one at p, in [lecture(), finLecture()].
+    void avancerA(const char* p) { setg(eback(), const_cast<char*>(p), egptr()); }
+    // Offset in the file of the character at p, in [lecture(), finLecture()].
+    std::uint64_t positionDe(const char* p) const {
+        return debutMorceau + static_cast<std::uint64_t>(p - eback());
+    }
     // The next character is the one at that offset of the file.
     void allerA(std::uint64_t octet);
 
@@ -38,6 +59,8 @@ protected:
 private:
     // Reads on after the n characters kept at the start of the chunk.
     void remplir(std::size_t gardes);
+    // devant when the chunk holds fewer than maximum characters ahead: reads on first.
+    std::string_view devantApresLecture(std::size_t maximum);
 
     std::filebuf source;
     std::vector<char> morceau;

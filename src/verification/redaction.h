@@ -11,7 +11,9 @@
 
 // The wording of the checker's messages, in French without accents: what was found, what the
 // report will do with it and what to write instead. Each function gives the text after
-// "erreur: " or "attention: "; where it stands is the diagnosis' business (verification.cpp).
+// "erreur: " or "attention: ", appended to texte (the checker keeps the texts of a record's
+// diagnostics one after the other in one string); where it stands is the diagnosis' business
+// (verification.cpp).
 namespace redaction {
 
 using disposition::genre;
@@ -29,9 +31,9 @@ constexpr int champPrix = disposition::place<&article::prix>();
 constexpr int champSelection = disposition::place<&article::selection>();
 
 // Control bytes written as \xNN: a diagnostic never moves the cursor nor ends its line early.
-std::string lisible(std::string_view mot);
+void lisible(std::string& texte, std::string_view mot);
 // Between quotes, a long word cut by its start between UTF-8 characters.
-std::string entreGuillemets(std::string_view mot, bool coupe);
+void entreGuillemets(std::string& texte, std::string_view mot, bool coupe);
 
 // The invoice being read where the reading stopped.
 struct factureEnCours {
@@ -42,51 +44,55 @@ struct factureEnCours {
     std::int32_t ligne = 0;
 };
 
-std::string fichierAbsent();
-std::string fichierVide();
-std::string fichierUtf16();
-std::string enTeteManquante();
-std::string dateDifferente(const std::string& date, const std::string& dateDuNom);
+const char* fichierAbsent();
+const char* fichierVide();
+const char* fichierUtf16();
+const char* enTeteManquante();
+void dateDifferente(std::string& texte, std::string_view date, std::string_view dateDuNom);
 
-std::string statutVoisin(const champ& statut, std::string_view membre, bool casseSeulement);
-std::string nombreDeLignesNegatif(const champ& nombre);
-std::string quantiteNulle(const champ& quantite, bool negative);
-std::string prixNegatif(const champ& prix);
+void statutVoisin(std::string& texte, const champ& statut, std::string_view membre,
+                  bool casseSeulement);
+void nombreDeLignesNegatif(std::string& texte, const champ& nombre);
+void quantiteNulle(std::string& texte, const champ& quantite, bool negative);
+void prixNegatif(std::string& texte, const champ& prix);
 // cents: the price rounded to the cent.
-std::string prixTropPrecis(const champ& prix, double cents);
-std::string descriptionLongue(const champ& description, std::size_t colonnes, std::size_t maximum);
-std::string marqueMajuscule();
-std::string marqueInconnue(char marque);
+void prixTropPrecis(std::string& texte, const champ& prix, double cents);
+void descriptionLongue(std::string& texte, const champ& description, std::size_t colonnes,
+                       std::size_t maximum);
+const char* marqueMajuscule();
+void marqueInconnue(std::string& texte, char marque);
 
 // A record whose field at ou starts in the middle of a line, or after a line that ends too soon.
-std::string commenceAuMilieu(sorte s, const champ& ou);
-std::string deborde(sorte s, const champ& ou);
+void commenceAuMilieu(std::string& texte, sorte s, const champ& ou);
+void deborde(std::string& texte, sorte s, const champ& ou);
 
 // A word that the reader took only the start of, the field at indice of a record of kind dans.
 // prix: for a selection mark that is the end of a price cut by a space, the price read before
 // it, where the message is told.
-std::string coupure(sorte dans, int indice, const champ& ou, const champ* prix);
+void coupure(std::string& texte, sorte dans, int indice, const champ& ou, const champ* prix);
 // Added when the reading found its feet again after the cut word.
-std::string coupureSansArret();
+const char* coupureSansArret();
 
 // What the stop at ou does, for an error told at ou or, when given, at another word.
-std::string consequence(sorte dans, const champ& ou, const champ* message, const factureEnCours& f);
+void consequence(std::string& texte, sorte dans, const champ& ou, const champ* message,
+                 const factureEnCours& f);
 
-// The count of a customer against its article lines: fewer follow, then puis.
-std::string compteTropGrand(const factureEnCours& f, std::int64_t suivent, const std::string& puis);
-std::string puisFinDuFichier();
-std::string puisFicheDeClient(std::uint64_t ligne);
+// The count of a customer against its article lines: fewer follow, then the file ends
+// (ligneDuClient 0) or a customer record stands on line ligneDuClient.
+void compteTropGrand(std::string& texte, const factureEnCours& f, std::int64_t suivent,
+                     std::uint64_t ligneDuClient);
 // More follow: an article line on line ligne where a customer record was expected.
-std::string compteTropPetit(const factureEnCours& f, std::int64_t suivent, std::uint64_t ligne);
+void compteTropPetit(std::string& texte, const factureEnCours& f, std::int64_t suivent,
+                     std::uint64_t ligne);
 
 // The file ends where the field at indice was expected.
-std::string finAuLieuDe(sorte dans, int indice, genre attendu);
+void finAuLieuDe(std::string& texte, sorte dans, int indice, genre attendu);
 // An integer beyond the reader's range.
-std::string horsLimites(sorte dans, int indice, const champ& ou);
+void horsLimites(std::string& texte, sorte dans, int indice, const champ& ou);
 // Another word than the field's kind of value.
-std::string auLieuDe(sorte dans, int indice, const champ& ou, genre attendu);
+void auLieuDe(std::string& texte, sorte dans, int indice, const champ& ou, genre attendu);
 // A customer record whose first name and name take three words (mots: the three), read up to
 // the word at ou in place of the count.
-std::string nomEnTroisMots(const std::vector<std::string>& mots, const champ& ou);
+void nomEnTroisMots(std::string& texte, const std::vector<std::string>& mots, const champ& ou);
 
 } // namespace redaction

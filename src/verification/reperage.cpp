@@ -1,66 +1,105 @@
 #include "verification/reperage.h"
 
-#include "lecture/lecturesDirectes.h"
-#include "lecture/tamponFichier.h"
+#include <cstring>
 
-#include <algorithm>
-#include <string_view>
+namespace {
+
+using traits = std::char_traits<char>;
+
+bool blanc(char c) { return lecturesDirectes::blanc(traits::to_int_type(c)); }
+
+static_assert(champ::motMaximum + 1 <= tamponFichier::marge);
+
+} // namespace
 
 reperage::reperage(tamponFichier& tampon) : tampon(tampon), debutDeLigne(tampon.position()) {}
 
 void reperage::avant(sorte s, int i) {
-    courant = nullptr;
+    fiche& f = fiches[static_cast<int>(s)];
+    champ& ici = f.champs[static_cast<std::size_t>(i)];
     if (i == 0) {
-        // The fields are all written again as they are reached; the words keep their storage.
-        for (champ& c : fiches[static_cast<int>(s)]) {
-            c.lu = c.entier = c.finFichier = false;
-        }
+        f.debuts = f.coupes = 0;
     }
     if (arrete) {
+        // The fields after the stop are not read.
+        courant = nullptr;
+        ici.lu = ici.entier = ici.finFichier = false;
         return;
     }
     enCours = s;
     indice = i;
-    courant = &fiches[static_cast<int>(s)][static_cast<std::size_t>(i)];
+    courant = &ici;
     // The whitespace before the field is skipped here, where its line ends are counted; the
-    // reader then finds none to skip.
+    // reader then finds none to skip. Nearly always the field follows in the chunk.
     bool nouvelleLigne = premierMot;
-    int c = tampon.sgetc();
-    while (c != std::char_traits<char>::eof() && lecturesDirectes::blanc(c)) {
+    premierMot = false;
+    const char* p = tampon.lecture();
+    const char* const e = tampon.finLecture();
+    for (;; ++p) {
+        if (p == e) {
+            nouvelleLigne = blancsAuBord(p, nouvelleLigne);
+            break;
+        }
+        const char c = *p;
+        if (c == ' ') {
+            continue;
+        }
         if (c == '\n') {
             ++ligne;
-            debutDeLigne = tampon.position() + 1;
+            debutDeLigne = tampon.positionDe(p) + 1;
             nouvelleLigne = true;
+        } else if (!blanc(c)) {
+            tampon.avancerA(p);
+            break;
         }
-        c = tampon.snextc();
     }
-    premierMot = false;
-    champ& ici = *courant;
     ici.octet = tampon.position();
     ici.ligne = ligne;
     ici.colonne = ici.octet - debutDeLigne + 1;
     ici.debutLigne = nouvelleLigne;
-    ici.finFichier = c == std::char_traits<char>::eof();
+    f.debuts |= static_cast<unsigned>(nouvelleLigne) << i;
+    // The word's first bytes, copied whole: where the word ends, the read tells.
     const std::string_view suite = tampon.devant(champ::motMaximum + 1);
-    std::size_t n = 0;
-    while (n < suite.size() && !lecturesDirectes::blanc(static_cast<unsigned char>(suite[n]))) {
-        ++n;
-    }
-    ici.motCoupe = n > champ::motMaximum;
-    ici.mot.assign(suite.substr(0, std::min(n, champ::motMaximum)));
+    ici.finFichier = suite.empty();
+    std::memcpy(ici.debut.data(), suite.data(), ici.debut.size());
+    ici.copies = static_cast<std::uint8_t>(suite.size());
 }
 
-void reperage::apres(genre attendu, bool lu) {
-    if (courant == nullptr) {
+bool reperage::blancsAuBord(const char* p, bool nouvelleLigne) {
+    for (;;) {
+        tampon.avancerA(p);
+        if (traits::eq_int_type(tampon.sgetc(), traits::eof())) {
+            return nouvelleLigne;
+        }
+        p = tampon.lecture();
+        const char* const e = tampon.finLecture();
+        for (; p != e && blanc(*p); ++p) {
+            if (*p == '\n') {
+                ++ligne;
+                debutDeLigne = tampon.positionDe(p) + 1;
+                nouvelleLigne = true;
+            }
+        }
+        if (p != e) {
+            tampon.avancerA(p);
+            return nouvelleLigne;
+        }
+    }
+}
+
+void reperage::apresUnePartie(genre attendu, bool lu) {
+    champ& c = *courant;
+    // Up to the next whitespace among the bytes copied.
+    std::size_t longueur = 0;
+    while (longueur < c.copies && !blanc(c.debut[longueur])) {
+        ++longueur;
+    }
+    c.motCoupe = longueur > champ::motMaximum;
+    c.taille = static_cast<std::uint8_t>(c.motCoupe ? champ::motMaximum : longueur);
+    if (lu) {
+        fiches[static_cast<int>(enCours)].coupes |= 1U << indice;
         return;
     }
-    courant->lu = lu;
-    // A read that ends anywhere but at whitespace or at the end took only the word's start.
-    const int suivant = tampon.sgetc();
-    courant->entier =
-        lu && (suivant == std::char_traits<char>::eof() || lecturesDirectes::blanc(suivant));
-    if (!lu) {
-        arrete = true;
-        lArret = {enCours, indice, attendu};
-    }
+    arrete = true;
+    lArret = {enCours, indice, attendu};
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "disposition.h"
+#include "lecture/lecturesDirectes.h"
+#include "lecture/tamponFichier.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-class tamponFichier;
+#include <string_view>
 
 // Where a field of the sales file stands, and the word as the clerk wrote it.
 struct champ {
+    static constexpr std::size_t motMaximum = 64;
+
     std::uint64_t ligne = 0;
     // In bytes from the start of the line, from 1.
     std::uint64_t colonne = 0;
@@ -20,22 +23,47 @@ struct champ {
     bool debutLigne = false;
     // Nothing but whitespace was left where the field was expected.
     bool finFichier = false;
-    // Up to the next whitespace, its first motMaximum bytes; motCoupe when more followed.
-    std::string mot;
-    bool motCoupe = false;
     // The reader read the field; entier when that read took the word whole, not its start only.
     bool lu = false;
     bool entier = false;
+    // More than motMaximum bytes up to the next whitespace.
+    bool motCoupe = false;
 
-    static constexpr std::size_t motMaximum = 64;
+    // Up to the next whitespace, its first motMaximum bytes.
+    std::string_view mot() const { return {debut.data(), taille}; }
+
+private:
+    friend class reperage;
+    // The file's bytes from the word's first one: the first copies of them are the file's
+    // (fewer than all only at the end of the text), the first taille the word's.
+    std::array<char, motMaximum + 1> debut{};
+    std::uint8_t copies = 0;
+    std::uint8_t taille = 0;
 };
 
 // The fields of one record in the order of the file (the header's six, or a record's five).
-using fiche = std::array<champ, disposition::motsEnTete>;
+class fiche {
+public:
+    const champ& operator[](std::size_t i) const { return champs[i]; }
+    // Whether the first n fields sit on one line of their own: only the first begins its line.
+    bool enPlace(int n) const { return ((debuts ^ 1U) & premiers(n)) == 0; }
+    // Whether one of the first n fields was read but not whole.
+    bool sansCoupure(int n) const { return (coupes & premiers(n)) == 0; }
+
+private:
+    friend class reperage;
+    static constexpr unsigned premiers(int n) { return (1U << n) - 1; }
+
+    std::array<champ, disposition::motsEnTete> champs;
+    // Bit i for field i: it begins its line; it was read but not whole.
+    unsigned debuts = 0;
+    unsigned coupes = 0;
+};
 
 // Finds where each field of the records being read stands, around the reader's extractions, and
-// where the reading stopped: the checker's view of the walk. It looks at the reader's positioned
-// buffer and skips the whitespace before each field itself, counting the lines.
+// where the reading stopped: the checker's view of the walk. It skips the whitespace before each
+// field itself, in place in the reader's positioned buffer, counting the lines, and keeps each
+// word's first bytes; how long the word is, the reader's extraction shows.
 class reperage {
 public:
     using sorte = disposition::sorte;
@@ -47,7 +75,26 @@ public:
     // Before the reader reads the field at indice of a record of kind s (from 0: a new record).
     void avant(sorte s, int indice);
     // Once the reader has read that field, or failed to; attendu is the kind of value it read.
-    void apres(genre attendu, bool lu);
+    void apres(genre attendu, bool lu) {
+        if (courant == nullptr) {
+            return;
+        }
+        champ& c = *courant;
+        c.lu = lu;
+        // A read that ends anywhere but at whitespace or at the end took only the word's start;
+        // one that took it whole ends where the word ends.
+        const int suivant = tampon.sgetc();
+        c.entier =
+            lu && (std::char_traits<char>::eq_int_type(suivant, std::char_traits<char>::eof()) ||
+                   lecturesDirectes::blanc(suivant));
+        if (!c.entier) {
+            apresUnePartie(attendu, lu);
+            return;
+        }
+        const std::uint64_t longueur = tampon.position() - c.octet;
+        c.motCoupe = longueur > champ::motMaximum;
+        c.taille = static_cast<std::uint8_t>(c.motCoupe ? champ::motMaximum : longueur);
+    }
 
     // The record of that kind being read or last read, as the file has it.
     const fiche& enregistrement(sorte s) const { return fiches[static_cast<int>(s)]; }
@@ -62,6 +109,12 @@ public:
     const arret& ouArret() const { return lArret; }
 
 private:
+    // The whitespace before a field that reaches the end of the chunk, and the rest after it;
+    // true when the field begins a line.
+    bool blancsAuBord(const char* p, bool nouvelleLigne);
+    // apres, for a read that failed or took only the start of the word.
+    void apresUnePartie(genre attendu, bool lu);
+
     tamponFichier& tampon;
     std::array<fiche, 3> fiches;
     champ* courant = nullptr;

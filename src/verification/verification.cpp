@@ -8,6 +8,7 @@
 #include "lecture/tamponFichier.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string_view>
@@ -21,6 +22,11 @@ namespace {
 constexpr std::size_t descriptionMaximale = 13;
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+void ajouterNombre(std::string& texte, std::uint64_t n) {
+    char chiffres[24];
+    texte.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr);
+}
 
 // An optional sign, then digits only.
 bool estEntier(std::string_view mot) {
@@ -77,17 +83,6 @@ bool formeDArticle(const std::vector<std::string>& mots, std::size_t nombre) {
     return formeDe(disposition::sorte::article, mots, nombre);
 }
 
-// Lower case of ASCII letters only: the file's bytes are in no known encoding.
-std::string minuscules(std::string_view mot) {
-    std::string texte(mot);
-    for (char& c : texte) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return texte;
-}
-
 // Whether a and b differ by at most one letter added, removed or changed.
 bool voisins(std::string_view a, std::string_view b) {
     if (a.size() > b.size()) {
@@ -121,7 +116,6 @@ bool enUtf16(std::string_view debut) {
 
 } // namespace
 
-
 verification::verification(std::string nom, std::ostream& diagnostics)
     : nom(std::move(nom)), sortie(diagnostics) {}
 
@@ -154,6 +148,9 @@ void verification::verifier() {
 }
 
 bool verification::noterCoupure(const fiche& r, sorte s, int n) {
+    if (r.sansCoupure(n)) {
+        return false;
+    }
     for (int i = 0; i < n; ++i) {
         const champ& c = r[static_cast<std::size_t>(i)];
         // A field that starts a line after the record's first one is out of place, which the
@@ -164,9 +161,9 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
                 // A mark that begins with a digit or a point ends a price cut by a space: the
                 // clerk must mend the price.
                 const champ& prix = r[champPrix];
-                if (s == sorte::article && i == champSelection && !c.mot.empty() &&
-                    (chiffre(c.mot[0]) || c.mot[0] == '.') &&
-                    prix.lu && prix.entier && !c.debutLigne) {
+                if (s == sorte::article && i == champSelection && !c.mot().empty() &&
+                    (chiffre(c.mot()[0]) || c.mot()[0] == '.') && prix.lu && prix.entier &&
+                    !c.debutLigne) {
                     laCoupure->prix = prix;
                 }
             }
@@ -176,26 +173,39 @@ bool verification::noterCoupure(const fiche& r, sorte s, int n) {
     return false;
 }
 
-void verification::noterCoupure(const coupure& c, bool erreur, const std::string& suite) {
-    const champ& ou = c.lieu();
-    noter(ou, erreur,
-          redaction::coupure(c.dans, c.indice, c.ou, c.prix ? &*c.prix : nullptr) + suite);
+std::string& verification::noterCoupure(const coupure& c, bool erreur) {
+    std::string& texte = noter(c.lieu(), erreur);
+    redaction::coupure(texte, c.dans, c.indice, c.ou, c.prix ? &*c.prix : nullptr);
+    return texte;
 }
 
 bool verification::examiner(const fiche& r, sorte s, int n) {
+    // Nearly every record: each word read whole, on a line of its own.
+    if (r.sansCoupure(n) && r.enPlace(n)) {
+        miseEnPageRompue = false;
+        if (laCoupure) {
+            noterCoupure(*laCoupure, false) += coupureSansArret();
+            laCoupure.reset();
+        }
+        return true;
+    }
     if (noterCoupure(r, s, n)) {
         return false;
     }
     const bool enPlace = verifierMiseEnPage(r, s, n);
     if (laCoupure && enPlace) {
         // The reading found its feet again after the cut word: it stopped nothing.
-        noterCoupure(*laCoupure, false, coupureSansArret());
+        noterCoupure(*laCoupure, false) += coupureSansArret();
         laCoupure.reset();
     }
     return !laCoupure;
 }
 
 bool verification::verifierMiseEnPage(const fiche& r, sorte s, int n) {
+    if (r.enPlace(n)) {
+        miseEnPageRompue = false;
+        return true;
+    }
     int rupture = 0;
     while (rupture < n && r[static_cast<std::size_t>(rupture)].debutLigne == (rupture == 0)) {
         ++rupture;
@@ -211,11 +221,11 @@ bool verification::verifierMiseEnPage(const fiche& r, sorte s, int n) {
     miseEnPageRompue = true;
     const champ& ou = r[static_cast<std::size_t>(rupture)];
     if (rupture == 0) {
-        noter(ou, false, commenceAuMilieu(s, ou));
+        commenceAuMilieu(noter(ou, false), s, ou);
         return false;
     }
     // The field is missing on the line that ends too soon: told at its end.
-    noterApres(r[static_cast<std::size_t>(rupture - 1)], false, deborde(s, ou));
+    deborde(noterApres(r[static_cast<std::size_t>(rupture - 1)], false), s, ou);
     return false;
 }
 
@@ -234,14 +244,14 @@ bool verification::enTeteAbsente() {
     }
     std::vector<std::string> mots;
     for (int i = 0; i < champs; ++i) {
-        mots.push_back(e[static_cast<std::size_t>(i)].mot);
+        mots.emplace_back(e[static_cast<std::size_t>(i)].mot());
     }
     return formeDeClient(mots, mots.size());
 }
 
 void verification::signalerEnTeteManquante() {
     enTeteManquante = true;
-    noter(enregistrement(sorte::enTete)[0], true, redaction::enTeteManquante());
+    noter(enregistrement(sorte::enTete)[0], true) += redaction::enTeteManquante();
     emettre();
     // What follows is read out of place: the missing header says it all.
     muet = true;
@@ -259,30 +269,39 @@ void verification::apresEnTete(const std::string& date) {
     }
     if (examiner(e, sorte::enTete, disposition::motsEnTete)) {
         if (const auto dateNom = dateDuNomDeVentes(nom); dateNom && *dateNom != date) {
-            noter(dateLue, false, dateDifferente(date, *dateNom));
+            dateDifferente(noter(dateLue, false), date, *dateNom);
         }
     }
     emettre();
 }
 
 void verification::apresClient(const facture& leClient) {
-    client = enregistrement(sorte::client);
+    const fiche& client = enregistrement(sorte::client);
+    compte = client[champNbLignes];
     enCours = {leClient.numero, leClient.noClient, leClient.nbLignes, 0};
     if (!examiner(client, sorte::client, disposition::nombreDeChamps(sorte::client))) {
         return;
     }
     // Any other word is a non-member on purpose (regulier, client...); a word one letter or
-    // a letter case away from a member status hardly is.
-    const std::string statut = minuscules(leClient.statut);
-    for (const std::string_view membre : {"vip", "membre"}) {
-        if (leClient.statut == membre || !voisins(statut, membre)) {
-            continue;
+    // a letter case away from a member status hardly is. Longer words are neither, and a word
+    // this short is lowered in the string's own room, without an allocation.
+    const std::string& statut = leClient.statut;
+    if (statut.size() <= 7) {
+        // Lower case of ASCII letters only: the file's bytes are in no known encoding.
+        std::string minuscules = statut;
+        for (char& c : minuscules) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         }
-        noter(client[champStatut], false,
-              statutVoisin(client[champStatut], membre, statut == membre));
+        for (const std::string_view membre : {"vip", "membre"}) {
+            if (statut == membre || !voisins(minuscules, membre)) {
+                continue;
+            }
+            statutVoisin(noter(client[champStatut], false), client[champStatut], membre,
+                         minuscules == membre);
+        }
     }
     if (leClient.nbLignes < 0) {
-        noter(client[champNbLignes], false, nombreDeLignesNegatif(client[champNbLignes]));
+        nombreDeLignesNegatif(noter(client[champNbLignes], false), client[champNbLignes]);
     }
     emettre();
 }
@@ -295,26 +314,28 @@ void verification::apresArticle(const facture&, const article& leArticle) {
         return;
     }
     if (leArticle.quantite <= 0) {
-        noter(l[champQuantite], false, quantiteNulle(l[champQuantite], leArticle.quantite < 0));
+        quantiteNulle(noter(l[champQuantite], false), l[champQuantite], leArticle.quantite < 0);
     }
     if (leArticle.prix < 0) {
-        noter(l[champPrix], false, prixNegatif(l[champPrix]));
+        prixNegatif(noter(l[champPrix], false), l[champPrix]);
     }
     const double cents = std::round(double{leArticle.prix} * 100.0);
     if (enSimple(cents / 100.0) != leArticle.prix) {
-        noter(l[champPrix], false, prixTropPrecis(l[champPrix], cents));
+        prixTropPrecis(noter(l[champPrix], false), l[champPrix], cents);
     }
+    // A word takes at most a column a byte.
     const champ& description = l[champDescription];
-    if (const std::size_t n =
-            description.motCoupe ? description.mot.size() : utf8::colonnes(description.mot);
+    if (const std::size_t n = description.mot().size() <= descriptionMaximale ? 0
+                              : description.motCoupe ? description.mot().size()
+                                                     : utf8::colonnes(description.mot());
         n > descriptionMaximale) {
-        noter(description, false, descriptionLongue(description, n, descriptionMaximale));
+        descriptionLongue(noter(description, false), description, n, descriptionMaximale);
     }
     const char marque = leArticle.selection;
     if (marque == 'S') {
-        noter(l[champSelection], false, marqueMajuscule());
+        noter(l[champSelection], false) += marqueMajuscule();
     } else if (marque != 's' && marque != 'n') {
-        noter(l[champSelection], false, marqueInconnue(marque));
+        marqueInconnue(noter(l[champSelection], false), marque);
     }
     emettre();
 }
@@ -330,18 +351,18 @@ bool verification::signalerCompte(sorte dans, int indice) {
         lignes->allerA(premier.octet - (premier.colonne - 1));
         return lignes->ligneSuivante(mots, nombre);
     };
-    const champ& compte = client[champNbLignes];
     if (dans == sorte::article) {
         const champ& numero = enregistrement(sorte::article)[champNumero];
-        std::string puis;
+        // The line of the customer record that follows, 0 at the end of the file.
+        std::uint64_t ligneDuClient = 0;
         if (indice == 0 && numero.finFichier) {
-            puis = puisFinDuFichier();
+            ligneDuClient = 0;
         } else if (numero.debutLigne && lireLigne(numero) && formeDeClient(mots, nombre)) {
-            puis = puisFicheDeClient(numero.ligne);
+            ligneDuClient = numero.ligne;
         } else {
             return false;
         }
-        noter(compte, true, compteTropGrand(enCours, enCours.ligne - 1, puis));
+        compteTropGrand(noter(compte, true), enCours, enCours.ligne - 1, ligneDuClient);
         return true;
     }
     if (dans != sorte::client || enCours.numero == 0) {
@@ -361,8 +382,8 @@ bool verification::signalerCompte(sorte dans, int indice) {
         }
         ++enPlus;
     }
-    noter(compte, true,
-          compteTropPetit(enCours, std::max(enCours.nbLignes, 0) + enPlus, premier.ligne));
+    compteTropPetit(noter(compte, true), enCours, std::max(enCours.nbLignes, 0) + enPlus,
+                    premier.ligne);
     return true;
 }
 
@@ -380,9 +401,10 @@ bool verification::signalerNomEnTroisMots(const champ& ou) {
                     [](const std::string& m) { return estEntier(m); })) {
         return false;
     }
-    noter(ou, true,
-          nomEnTroisMots({mots[1], mots[2], mots[3]}, ou) + "; " +
-              consequence(sorte::client, ou, nullptr, enCours));
+    std::string& texte = noter(ou, true);
+    nomEnTroisMots(texte, {mots[1], mots[2], mots[3]}, ou);
+    texte += "; ";
+    consequence(texte, sorte::client, ou, nullptr, enCours);
     return true;
 }
 
@@ -398,7 +420,7 @@ void verification::apresArret(const reperage::arret& arret) {
     // The normal end: no customer record after the last one.
     if (dans == sorte::client && indice == 0 && ou.finFichier) {
         if (laCoupure) {
-            noterCoupure(*laCoupure, false, "");
+            noterCoupure(*laCoupure, false);
         }
         emettre();
         return;
@@ -410,8 +432,9 @@ void verification::apresArret(const reperage::arret& arret) {
     // A word cut in the record that failed comes before the failure.
     noterCoupure(r, dans, indice);
     if (laCoupure) {
-        const champ& message = laCoupure->lieu();
-        noterCoupure(*laCoupure, true, "; " + consequence(dans, ou, &message, enCours));
+        std::string& texte = noterCoupure(*laCoupure, true);
+        texte += "; ";
+        consequence(texte, dans, ou, &laCoupure->lieu(), enCours);
         emettre();
         return;
     }
@@ -425,43 +448,66 @@ void verification::apresArret(const reperage::arret& arret) {
     verifierMiseEnPage(r, dans, lus);
     if (ou.finFichier && indice > 0) {
         // The field is missing at the end of the last line, after the field before it.
-        noterApres(r[static_cast<std::size_t>(indice - 1)], true,
-                   finAuLieuDe(dans, indice, arret.attendu) + "; " +
-                       consequence(dans, ou, nullptr, enCours));
-    } else if (arret.attendu == genre::entier && estEntier(ou.mot)) {
-        noter(ou, true,
-              horsLimites(dans, indice, ou) + "; " + consequence(dans, ou, nullptr, enCours));
+        std::string& texte = noterApres(r[static_cast<std::size_t>(indice - 1)], true);
+        finAuLieuDe(texte, dans, indice, arret.attendu);
+        texte += "; ";
+        consequence(texte, dans, ou, nullptr, enCours);
+    } else if (arret.attendu == genre::entier && estEntier(ou.mot())) {
+        std::string& texte = noter(ou, true);
+        horsLimites(texte, dans, indice, ou);
+        texte += "; ";
+        consequence(texte, dans, ou, nullptr, enCours);
     } else if (dans != sorte::client || indice != champNbLignes || !signalerNomEnTroisMots(ou)) {
-        noter(ou, true,
-              auLieuDe(dans, indice, ou, arret.attendu) + "; " +
-                  consequence(dans, ou, nullptr, enCours));
+        std::string& texte = noter(ou, true);
+        auLieuDe(texte, dans, indice, ou, arret.attendu);
+        texte += "; ";
+        consequence(texte, dans, ou, nullptr, enCours);
     }
     emettre();
 }
 
-void verification::noter(const champ& ou, bool erreur, std::string message) {
-    noter(ou.octet, ou.ligne, ou.colonne, erreur, std::move(message));
+std::string& verification::noter(const champ& ou, bool erreur) {
+    return noter(ou.octet, ou.ligne, ou.colonne, erreur);
 }
 
-void verification::noterApres(const champ& ou, bool erreur, std::string message) {
-    const std::uint64_t longueur = ou.mot.size();
-    noter(ou.octet + longueur, ou.ligne, ou.colonne + longueur, erreur, std::move(message));
+std::string& verification::noterApres(const champ& ou, bool erreur) {
+    const std::uint64_t longueur = ou.mot().size();
+    return noter(ou.octet + longueur, ou.ligne, ou.colonne + longueur, erreur);
 }
 
-void verification::noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne,
-                         bool erreur, std::string message) {
-    if (!muet) {
-        enAttente.push_back({octet, ligne, colonne, erreur, std::move(message)});
+std::string& verification::noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne,
+                                 bool erreur) {
+    if (muet) {
+        rebut.clear();
+        return rebut;
     }
+    enAttente.push_back({octet, ligne, colonne, erreur, textes.size(), 0});
+    return textes;
 }
 
-void verification::emettre() {
-    std::stable_sort(enAttente.begin(), enAttente.end(),
-                     [](const diagnostic& a, const diagnostic& b) { return a.octet < b.octet; });
+void verification::emettreEnAttente() {
+    // Each text runs up to the next one's start.
+    for (std::size_t i = 0; i < enAttente.size(); ++i) {
+        enAttente[i].fin = i + 1 < enAttente.size() ? enAttente[i + 1].debut : textes.size();
+    }
+    if (enAttente.size() > 1) {
+        std::stable_sort(
+            enAttente.begin(), enAttente.end(),
+            [](const diagnostic& a, const diagnostic& b) { return a.octet < b.octet; });
+    }
+    lignesEmises.clear();
     for (const diagnostic& d : enAttente) {
-        sortie << nom << ':' << d.ligne << ':' << d.colonne << ": "
-               << (d.erreur ? "erreur: " : "attention: ") << d.message << '\n';
+        lignesEmises += nom;
+        lignesEmises += ':';
+        ajouterNombre(lignesEmises, d.ligne);
+        lignesEmises += ':';
+        ajouterNombre(lignesEmises, d.colonne);
+        lignesEmises += d.erreur ? ": erreur: " : ": attention: ";
+        lignesEmises.append(textes, d.debut, d.fin - d.debut);
+        lignesEmises += '\n';
         ++(d.erreur ? erreurs : avertissements);
     }
+    sortie.write(lignesEmises.data(), static_cast<std::streamsize>(lignesEmises.size()));
     enAttente.clear();
+    textes.clear();
 }

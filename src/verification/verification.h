@@ -64,7 +64,9 @@ private:
         std::uint64_t ligne;
         std::uint64_t colonne;
         bool erreur;
-        std::string message;
+        // Its text in textes.
+        std::size_t debut;
+        std::size_t fin;
     };
 
     // Where the reading stopped (the normal end of the file included). Called once, last.
@@ -74,7 +76,8 @@ private:
     // Notes the first word of the record's n first fields that the reader took only the start
     // of, unless one is pending; true when the record has one.
     bool noterCoupure(const fiche& r, sorte s, int n);
-    void noterCoupure(const coupure& c, bool erreur, const std::string& suite);
+    // Notes the cut word; more may be appended to the text returned.
+    std::string& noterCoupure(const coupure& c, bool erreur);
     // The record just read: notes its first cut word, and its layout when no cut word is
     // pending. False when a word of it was cut.
     bool examiner(const fiche& r, sorte s, int n);
@@ -88,13 +91,20 @@ private:
     // Whether the first line is a customer record, read as the header.
     bool enTeteAbsente();
     void signalerEnTeteManquante();
-    void noter(const champ& ou, bool erreur, std::string message);
+    // Notes a diagnostic at ou: its text is what is appended to the string returned, before
+    // anything else is noted (the redaction functions write there).
+    std::string& noter(const champ& ou, bool erreur);
     // Told just after the word, where what is missing would stand.
-    void noterApres(const champ& ou, bool erreur, std::string message);
-    void noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne, bool erreur,
-               std::string message);
-    // Tells the noted problems in the order of the file.
-    void emettre();
+    std::string& noterApres(const champ& ou, bool erreur);
+    std::string& noter(std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne,
+                       bool erreur);
+    // Tells the noted problems in the order of the file: after each record, nearly always none.
+    void emettre() {
+        if (!enAttente.empty()) {
+            emettreEnAttente();
+        }
+    }
+    void emettreEnAttente();
 
     std::string nom;
     std::ostream& sortie;
@@ -105,11 +115,16 @@ private:
     bool muet = false;
     bool enTeteManquante = false;
     std::optional<coupure> laCoupure;
-    // The last customer record read, and its invoice.
-    fiche client;
+    // The count of the last customer record read, and its invoice.
+    champ compte;
     redaction::factureEnCours enCours;
     // A layout break was told and no record laid out well has been read since: the records
     // after a break are all off, and one warning says it.
     bool miseEnPageRompue = false;
     std::vector<diagnostic> enAttente;
+    // The texts of the diagnostics waiting, one after the other; a text noted while nothing
+    // is told goes to rebut. Their lines, written in one piece. All keep their room.
+    std::string textes;
+    std::string rebut;
+    std::string lignesEmises;
 };

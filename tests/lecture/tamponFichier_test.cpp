@@ -13,6 +13,7 @@
 #include <istream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,63 @@ TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
     flux >> mot;
     EXPECT_TRUE(flux.fail());
     EXPECT_EQ(tampon.devant(5), "");
+}
+
+// The checker reads the whitespace and the words in place in the chunk: a word and the
+// whitespace before it at every place around the end of the first chunk, the line ends before
+// them counted across it, and runs of whitespace longer than the look at the next word that
+// cross it. The day: its header (35 bytes), customers of 24 bytes each, at least minimum bytes
+// of padding (spaces that end the last of them, or empty lines), then a customer whose status
+// is in capitals, at column 14 of its line, its first byte at offset morceau + decalage.
+TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
+    const std::string enTete = "Ventes du magasin pour le 06-03-12\n";
+    const std::string client = "1102 Luc Roy regulier 0\n";
+    struct place {
+        int decalage;
+        std::size_t minimum;
+    };
+    std::vector<place> places;
+    for (int decalage = -6; decalage <= 3; ++decalage) {
+        places.push_back({decalage, 0});
+    }
+    for (const int decalage : {20, 60, 100, 140}) {
+        places.push_back({decalage, 150});
+    }
+    for (const bool lignesVides : {false, true}) {
+        for (const place& p : places) {
+            SCOPED_TRACE(std::to_string(p.decalage) +
+                         (lignesVides ? " lignes vides " : " espaces ") +
+                         std::to_string(p.minimum));
+            const std::size_t debutLigne = morceau + p.decalage - 13;
+            const std::size_t clients =
+                (debutLigne - enTete.size() - p.minimum) / client.size() - 1;
+            const std::size_t remplissage = debutLigne - enTete.size() - clients * client.size();
+            std::string texte = enTete;
+            for (std::size_t i = 0; i < clients; ++i) {
+                texte += client;
+            }
+            // Line 2 + clients is the last customer's when the padding is spaces, else the
+            // first empty line.
+            std::size_t ligne = 2 + clients;
+            if (lignesVides) {
+                texte += std::string(remplissage, '\n');
+                ligne += remplissage;
+            } else {
+                texte.insert(texte.size() - 1, std::string(remplissage, ' '));
+            }
+            texte += "1103 Ann Roy VIP 0\n";
+            ASSERT_EQ(texte.find("VIP"), morceau + p.decalage);
+            const fichierTemporaire f(texte);
+            std::ostringstream diagnostics;
+            verification v(f.nom(), diagnostics);
+            v.verifier();
+            EXPECT_EQ(diagnostics.str(),
+                      f.nom() + ":" + std::to_string(ligne) +
+                          ":14: attention: statut \"VIP\": seul \"vip\", en minuscules, donne le "
+                          "rabais; ce client sera facture comme non-membre, sans rabais\n");
+            EXPECT_EQ(v.factures, static_cast<std::int32_t>(clients + 1));
+        }
+    }
 }
 
 // Two customers, the Windows end-of-file byte, then a third customer.
