@@ -154,18 +154,11 @@ struct casClientIllisible {
 
 // The fields read before the failure keep their values; the others are zero or empty.
 const casClientIllisible clientsIllisibles[] = {
-    {"statutAbsent", "1001 Jean Tremblay\n", 1001, "",
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu entier\n"},
-    {"nombreDeLignesAbsent", "1001 Jean Tremblay vip\n", 1001, "vip", "erreur 1 attendu entier\n"},
-    {"nombreDeLignesIllisible", "1001 Jean Tremblay vip deux\n", 1001, "vip",
-     "erreur 1 attendu entier\n"},
+    {"statutAbsent", "1001 Jean Tremblay\n", 1001, "", erreurMot + erreurEntier},
+    {"nombreDeLignesAbsent", "1001 Jean Tremblay vip\n", 1001, "vip", erreurEntier},
+    {"nombreDeLignesIllisible", "1001 Jean Tremblay vip deux\n", 1001, "vip", erreurEntier},
     {"numeroIllisible", "Jean Tremblay vip 2\n", 0, "",
-     "erreur 1 attendu entier\n"
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu serie de charactere\n"
-     "erreur 1 attendu entier\n"},
+     erreurEntier + erreurMot + erreurMot + erreurMot + erreurEntier},
     {"finDuFichier", "\n", 0, "", finDeFichier},
 };
 
