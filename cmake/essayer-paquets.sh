@@ -117,13 +117,13 @@ fi
 # The Windows program ends its lines with CRLF.
 perl -pe 's/\n/\r\n/' "$attendu" >"$travail/attendu-crlf.txt"
 # A private Wine prefix, without the .NET and HTML engines a console program does not need.
-vin_zip=(env WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
-essayer "${dossiers[0]}" "$travail/attendu-crlf.txt" "${vin_zip[@]}" wine facturation.exe
+wine_zip=(env WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+essayer "${dossiers[0]}" "$travail/attendu-crlf.txt" "${wine_zip[@]}" wine facturation.exe
 echo "== $zip: facturation.exe wrote the example's invoice file in its own folder"
 
 # The Windows program's PDF of the example day is byte for byte the Linux program's.
 statut=0
-(cd "${dossiers[0]}" && timeout 300 "${vin_zip[@]}" wine facturation.exe --pdf 06-03-12 \
+(cd "${dossiers[0]}" && timeout 300 "${wine_zip[@]}" wine facturation.exe --pdf 06-03-12 \
   </dev/null >/dev/null) || statut=$?
 if [ "$statut" != 0 ] || ! cmp "$travail/pdf/Facture06-03-12.pdf" "${dossiers[0]}Facture06-03-12.pdf"
 then

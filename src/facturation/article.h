@@ -26,13 +26,16 @@ public:
     // Discount rate for a customer category and a selection mark ('s' alone marks the selection).
     static float taux(std::int32_t categorie, char selection);
 
-    // As new, nothing read, but the description keeps its room.
+    // As new, nothing read, but the description keeps its room. Member by member: an assignment
+    // of a new article costs the walk a tenth more a line.
     void effacer() {
         sousTotal = tauxRabais = total = prix = 0;
         numero = quantite = 0;
         description.clear();
         selection = '\0';
     }
+
+    bool operator==(const article&) const = default;
 
     float sousTotal = 0;
     float tauxRabais = 0;

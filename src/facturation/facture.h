@@ -61,8 +61,8 @@ private:
     std::size_t nombre = 0;
 };
 
-// One customer's invoice: the customer record read from the sales file, copies of its articles
-// in the order they were added, and the amounts worked out from them.
+// One customer's invoice: the customer record read from the sales file, its articles in the order
+// they were added, and the amounts worked out from them.
 class facture {
 public:
     // An invoice of that date with no customer yet.
@@ -78,7 +78,7 @@ public:
     void recommencer(std::int32_t numero);
 
     // categorieVip for the status "vip", categorieMembre for "membre", categorieNonMembre for any
-    // other word (case counts). Inline: the walk asks it for every article.
+    // other word (case counts). Inline: the walk and the day's summary ask it for every invoice.
     std::int32_t categorieClient() const {
         const std::string_view mot = statut;
         if (mot == "vip") {

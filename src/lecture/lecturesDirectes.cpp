@@ -17,8 +17,6 @@ using traits = std::istream::traits_type;
 constexpr int fin = traits::eof();
 
 using lecturesDirectes::blanc;
-using lecturesDirectes::chiffresExacts;
-using lecturesDirectes::puissancesDeDix;
 using lecturesDirectes::zoneDeLecture;
 
 bool chiffre(int c) { return c >= '0' && c <= '9'; }
@@ -137,7 +135,6 @@ public:
             suite += c;
         }
     }
-    char premier() const { return court[0]; }
     std::string_view texte() const {
         return n <= sizeof court ? std::string_view(court, n) : std::string_view(suite);
     }
@@ -258,18 +255,10 @@ void lire(std::istream& flux, float& nombre) {
     }
     bool point = false;
     bool exposant = false;
-    // The digits as an integer and how many follow the point, while there are few enough.
-    std::uint32_t chiffres = 0;
-    int nbChiffres = mantisse ? 1 : 0;
-    int decimales = 0;
     while (c != fin) {
         if (chiffre(c)) {
             texte.ajouter(traits::to_char_type(c));
             mantisse = true;
-            if (++nbChiffres <= chiffresExacts) {
-                chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
-                decimales += point ? 1 : 0;
-            }
         } else if (c == '.' && !point && !exposant) {
             texte.ajouter('.');
             point = true;
@@ -293,12 +282,7 @@ void lire(std::istream& flux, float& nombre) {
     }
     std::ios::iostate etat = c == fin ? std::ios::eofbit : std::ios::goodbit;
 
-    // A price as the clerk writes it (a few digits, a point, no exponent): both operands exact
-    // in float, one division rounds the decimal value once, as the standard conversion does.
-    if (mantisse && !exposant && nbChiffres <= chiffresExacts && texte.premier() != '+') {
-        const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
-        nombre = texte.premier() == '-' ? -valeur : valeur;
-    } else if (!convertir(texte.texte(), nombre)) {
+    if (!convertir(texte.texte(), nombre)) {
         etat |= std::ios::failbit;
     }
     if (etat != std::ios::goodbit) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -84,6 +85,10 @@ inline bool preparer(std::istream& flux, const char*& p, const char*& e) {
     std::streambuf& tampon = *flux.rdbuf();
     p = (tampon.*zoneDeLecture::debut)();
     e = (tampon.*zoneDeLecture::fin)();
+    // gbump takes an int: of a larger area (no file buffer's), the start only.
+    if (e - p > std::numeric_limits<int>::max()) {
+        e = p + std::numeric_limits<int>::max();
+    }
     while (p != e && blanc(static_cast<unsigned char>(*p))) {
         ++p;
     }
@@ -93,11 +98,7 @@ inline bool preparer(std::istream& flux, const char*& p, const char*& e) {
 // Tells the buffer that its get area was read up to p.
 inline void consommer(std::istream& flux, const char* p) {
     std::streambuf& tampon = *flux.rdbuf();
-    // gbump takes an int: a field and its whitespace are far shorter than that.
-    const auto n = p - (tampon.*zoneDeLecture::debut)();
-    if (n <= 0x7fffffff) {
-        (tampon.*zoneDeLecture::avancer)(static_cast<int>(n));
-    }
+    (tampon.*zoneDeLecture::avancer)(static_cast<int>(p - (tampon.*zoneDeLecture::debut)()));
 }
 
 inline bool lire(std::istream& flux, std::string& mot) {
@@ -107,7 +108,7 @@ inline bool lire(std::istream& flux, std::string& mot) {
         return false;
     }
     const char* const q = finDuMot(p, e);
-    if (q == e || q - p > 0x7fffffff) {
+    if (q == e) {
         return false;
     }
     mot.assign(p, q);

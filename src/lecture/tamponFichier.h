@@ -40,6 +40,8 @@ public:
         return devantApresLecture(maximum);
     }
     static constexpr std::size_t marge = 128;
+    // The file is read this many bytes at a time.
+    static constexpr std::size_t tailleMorceau = 64 * 1024;
     // The characters after the reading position that the chunk already holds, in place; valid
     // until the buffer reads on (an extraction past them, devant, allerA).
     const char* lecture() const { return gptr(); }

@@ -1,7 +1,6 @@
 #include "verification/redaction.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -18,12 +17,6 @@ bool controle(char c) {
 
 // Longest part of a word quoted in a message.
 constexpr std::size_t longueurCitee = 60;
-
-template <typename N> void nombre(std::string& texte, N n) {
-    char chiffres[24];
-    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
-    texte.append(chiffres, fin);
-}
 
 } // namespace
 
@@ -128,8 +121,9 @@ public:
     std::string_view texte() const { return {octets, taille}; }
     // Keeps only the bytes for which garder is true.
     template <typename F> void filtrer(F garder) {
-        taille = static_cast<std::size_t>(std::copy_if(octets, octets + taille, octets, garder) -
-                                          octets);
+        // remove_if, unlike copy_if, may write where it reads.
+        taille = static_cast<std::size_t>(
+            std::remove_if(octets, octets + taille, [&](char c) { return !garder(c); }) - octets);
     }
     template <typename F> void remplacer(F par) {
         std::transform(octets, octets + taille, octets, par);

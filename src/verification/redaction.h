@@ -3,6 +3,7 @@
 #include "disposition.h"
 #include "verification/reperage.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,12 @@ constexpr int champDescription = disposition::place<&article::description>();
 constexpr int champQuantite = disposition::place<&article::quantite>();
 constexpr int champPrix = disposition::place<&article::prix>();
 constexpr int champSelection = disposition::place<&article::selection>();
+
+// The decimal digits of n.
+template <typename N> void nombre(std::string& texte, N n) {
+    char chiffres[24];
+    texte.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr);
+}
 
 // Control bytes written as \xNN: a diagnostic never moves the cursor nor ends its line early.
 void lisible(std::string& texte, std::string_view mot);

@@ -45,9 +45,7 @@ void reperage::avant(sorte s, int i) {
             continue;
         }
         if (c == '\n') {
-            ++ligne;
-            debutDeLigne = tampon.positionDe(p) + 1;
-            nouvelleLigne = true;
+            nouvelleLigne = aLaLigne(p);
         } else if (!blanc(c)) {
             tampon.avancerA(p);
             break;
@@ -75,9 +73,7 @@ bool reperage::blancsAuBord(const char* p, bool nouvelleLigne) {
         const char* const e = tampon.finLecture();
         for (; p != e && blanc(*p); ++p) {
             if (*p == '\n') {
-                ++ligne;
-                debutDeLigne = tampon.positionDe(p) + 1;
-                nouvelleLigne = true;
+                nouvelleLigne = aLaLigne(p);
             }
         }
         if (p != e) {
@@ -94,8 +90,7 @@ void reperage::apresUnePartie(genre attendu, bool lu) {
     while (longueur < c.copies && !blanc(c.debut[longueur])) {
         ++longueur;
     }
-    c.motCoupe = longueur > champ::motMaximum;
-    c.taille = static_cast<std::uint8_t>(c.motCoupe ? champ::motMaximum : longueur);
+    c.mesurer(longueur);
     if (lu) {
         fiches[static_cast<int>(enCours)].coupes |= 1U << indice;
         return;

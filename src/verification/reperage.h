@@ -34,6 +34,12 @@ struct champ {
 
 private:
     friend class reperage;
+    // The word is that many bytes long.
+    void mesurer(std::uint64_t longueur) {
+        motCoupe = longueur > motMaximum;
+        taille = static_cast<std::uint8_t>(motCoupe ? motMaximum : longueur);
+    }
+
     // The file's bytes from the word's first one: the first copies of them are the file's
     // (fewer than all only at the end of the text), the first taille the word's.
     std::array<char, motMaximum + 1> debut{};
@@ -47,7 +53,7 @@ public:
     const champ& operator[](std::size_t i) const { return champs[i]; }
     // Whether the first n fields sit on one line of their own: only the first begins its line.
     bool enPlace(int n) const { return ((debuts ^ 1U) & premiers(n)) == 0; }
-    // Whether one of the first n fields was read but not whole.
+    // Whether none of the first n fields was read but not whole.
     bool sansCoupure(int n) const { return (coupes & premiers(n)) == 0; }
 
 private:
@@ -91,9 +97,7 @@ public:
             apresUnePartie(attendu, lu);
             return;
         }
-        const std::uint64_t longueur = tampon.position() - c.octet;
-        c.motCoupe = longueur > champ::motMaximum;
-        c.taille = static_cast<std::uint8_t>(c.motCoupe ? champ::motMaximum : longueur);
+        c.mesurer(tampon.position() - c.octet);
     }
 
     // The record of that kind being read or last read, as the file has it.
@@ -112,6 +116,12 @@ private:
     // The whitespace before a field that reaches the end of the chunk, and the rest after it;
     // true when the field begins a line.
     bool blancsAuBord(const char* p, bool nouvelleLigne);
+    // The line end at p counted; true.
+    bool aLaLigne(const char* p) {
+        ++ligne;
+        debutDeLigne = tampon.positionDe(p) + 1;
+        return true;
+    }
     // apres, for a read that failed or took only the start of the word.
     void apresUnePartie(genre attendu, bool lu);
 

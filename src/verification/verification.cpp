@@ -8,7 +8,6 @@
 #include "lecture/tamponFichier.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string_view>
@@ -21,12 +20,10 @@ namespace {
 // The printout's description column: a longer description touches the quantity.
 constexpr std::size_t descriptionMaximale = 13;
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+// The longest word one letter away from a member status.
+constexpr std::size_t statutVoisinMaximum = std::string_view("membre").size() + 1;
 
-void ajouterNombre(std::string& texte, std::uint64_t n) {
-    char chiffres[24];
-    texte.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr);
-}
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
 // An optional sign, then digits only.
 bool estEntier(std::string_view mot) {
@@ -283,10 +280,10 @@ void verification::apresClient(const facture& leClient) {
         return;
     }
     // Any other word is a non-member on purpose (regulier, client...); a word one letter or
-    // a letter case away from a member status hardly is. Longer words are neither, and a word
-    // this short is lowered in the string's own room, without an allocation.
+    // a letter case away from a member status hardly is. A longer word is neither, and a copy of
+    // one this short stays in the string's own room: no allocation a customer.
     const std::string& statut = leClient.statut;
-    if (statut.size() <= 7) {
+    if (statut.size() <= statutVoisinMaximum) {
         // Lower case of ASCII letters only: the file's bytes are in no known encoding.
         std::string minuscules = statut;
         for (char& c : minuscules) {
@@ -356,7 +353,7 @@ bool verification::signalerCompte(sorte dans, int indice) {
         // The line of the customer record that follows, 0 at the end of the file.
         std::uint64_t ligneDuClient = 0;
         if (indice == 0 && numero.finFichier) {
-            ligneDuClient = 0;
+            // The end of the file: no line.
         } else if (numero.debutLigne && lireLigne(numero) && formeDeClient(mots, nombre)) {
             ligneDuClient = numero.ligne;
         } else {
@@ -499,9 +496,9 @@ void verification::emettreEnAttente() {
     for (const diagnostic& d : enAttente) {
         lignesEmises += nom;
         lignesEmises += ':';
-        ajouterNombre(lignesEmises, d.ligne);
+        nombre(lignesEmises, d.ligne);
         lignesEmises += ':';
-        ajouterNombre(lignesEmises, d.colonne);
+        nombre(lignesEmises, d.colonne);
         lignesEmises += d.erreur ? ": erreur: " : ": attention: ";
         lignesEmises.append(textes, d.debut, d.fin - d.debut);
         lignesEmises += '\n';

@@ -64,4 +64,22 @@ TEST(FichierEntier, DevenuDossierPendantLEcritureGarde) {
     EXPECT_EQ(dossier.contenu(), std::vector<std::string>{"Facture06-03-12.txt"});
 }
 
+// Before ouvrir, and after an ouvrir that could not make the temporary file (the name is a
+// folder), the stream is failed and writes nothing, and nothing is put in place.
+TEST(FichierEntier, SansFichierTemporaireRienNEstEcrit) {
+    const dossierTemporaire dossier;
+    const fs::path nom = dossier.nom() / "Facture06-03-12.txt";
+    fs::create_directory(nom);
+    fichierEntier f(nom.string());
+    f.flux() << "avant\n";
+    EXPECT_TRUE(f.flux().fail());
+    f.ouvrir();
+    f.flux() << "texte\n";
+    EXPECT_TRUE(f.flux().fail());
+    EXPECT_FALSE(f.remplacer());
+    EXPECT_TRUE(fs::is_directory(nom));
+    EXPECT_TRUE(fs::is_empty(nom));
+    EXPECT_EQ(dossier.contenu(), std::vector<std::string>{"Facture06-03-12.txt"});
+}
+
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t morceau = 64 * 1024;
+constexpr std::size_t morceau = tamponFichier::tailleMorceau;
 
 TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
     // "abcdefgh" from offset morceau - 3, then "xyz" in the second chunk.
@@ -45,9 +45,10 @@ TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
 }
 
 // The checker reads the whitespace and the words in place in the chunk: a word and the
-// whitespace before it at every place around the end of the first chunk, the line ends before
-// them counted across it, and runs of whitespace longer than the look at the next word that
-// cross it. The day: its header (35 bytes), customers of 24 bytes each, at least minimum bytes
+// whitespace before it at every place around the end of the first chunk (where the look at the
+// previous word has already read on into the next one), the line ends before them counted
+// across it, and runs of whitespace longer than that look, which the checker itself follows
+// across the chunk's end: one that crosses it and one that ends there. The day: its header (35 bytes), customers of 24 bytes each, at least minimum bytes
 // of padding (spaces that end the last of them, or empty lines), then a customer whose status
 // is in capitals, at column 14 of its line, its first byte at offset morceau + decalage.
 TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
@@ -61,7 +62,8 @@ TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
     for (int decalage = -6; decalage <= 3; ++decalage) {
         places.push_back({decalage, 0});
     }
-    for (const int decalage : {20, 60, 100, 140}) {
+    // At 13 the customer's line starts at the chunk's end.
+    for (const int decalage : {12, 13, 14, 20, 60, 100, 140}) {
         places.push_back({decalage, 150});
     }
     for (const bool lignesVides : {false, true}) {

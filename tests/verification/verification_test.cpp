@@ -250,6 +250,26 @@ const Erreur erreurs[] = {
      "vente06-03-12.txt:3:8: attention: description \"chandail-laine\" de 14 caracteres: sur la "
      "facture elle touche la quantite; 13 caracteres au plus\n",
      3, 0, 1},
+    // Past 64 bytes the word is not read whole: its length is not known, and its quote is cut.
+    {"description_de_plus_de_64_octets", remplacer(jour, "chandail", std::string(70, 'd')),
+     "vente06-03-12.txt:3:8: attention: description \"" + std::string(60, 'd') +
+         "...\" de plus de 64 caracteres: sur la facture elle touche la quantite; 13 caracteres "
+         "au plus\n",
+     3, 0, 1},
+    // Four warnings on one line, noted field by field in another order than the line's: told in
+    // the line's order, each whole.
+    {"quatre_avertissements_sur_une_ligne",
+     remplacer(jour, "3301 parapluie 1 14.99 n", "3301 parapluie-rouge-long 0 14.999 S"),
+     "vente06-03-12.txt:8:8: attention: description \"parapluie-rouge-long\" de 20 caracteres: "
+     "sur la facture elle touche la quantite; 13 caracteres au plus\n"
+     "vente06-03-12.txt:8:29: attention: quantite \"0\": zero ou moins; l'article sera facture "
+     "pour un montant nul; ecrire le nombre d'articles vendus, 1 ou plus\n"
+     "vente06-03-12.txt:8:31: attention: prix \"14.999\": plus de deux decimales; le rapport "
+     "calcule avec ce prix mais n'imprime que les cents, et ses montants ne tombent pas juste; "
+     "ecrire le prix au cent pres, \"15.00\"\n"
+     "vente06-03-12.txt:8:38: attention: marque de selection \"S\": seul \"s\", en minuscule, "
+     "met l'article en selection; il sera facture sans le rabais de selection\n",
+     3, 0, 4},
     // 13 characters in 14 bytes: one UTF-8 letter is one character.
     {"description_utf8_de_13_caracteres",
      remplacer(jour, "chandail",
