@@ -21,7 +21,9 @@
 namespace lecturesDirectes {
 
 // Whitespace as the reader skips it and as it ends a word: that of the classic locale.
-constexpr bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool blanc(int c) {
+    return static_cast<unsigned>(c) <= ' ' && ((std::uint64_t{0x100003E00} >> c) & 1U) != 0;
+}
 
 // The first whitespace from q on, or e when there is none before it. Words are looked at eight
 // bytes at a time: a byte below 0x21 is found at once, and only such a byte can be whitespace.
@@ -76,58 +78,72 @@ struct zoneDeLecture : std::streambuf {
 // consumed, in any other case, which lire takes.
 namespace enPlace {
 
-// The get area from the first character that is not whitespace; false when the stream is not
-// good, or the area holds no such character.
-inline bool preparer(std::istream& flux, const char*& p, const char*& e) {
-    if (flux.rdstate() != std::ios::goodbit) {
-        return false;
+// The get area of a good stream's buffer from its first character that is not whitespace.
+class zone {
+public:
+    // False when the stream is not good, or the area holds no such character.
+    bool preparer(std::istream& flux) {
+        if (flux.rdstate() != std::ios::goodbit) {
+            return false;
+        }
+        tampon = flux.rdbuf();
+        p = (tampon->*zoneDeLecture::debut)();
+        e = (tampon->*zoneDeLecture::fin)();
+        while (p != e && blanc(static_cast<unsigned char>(*p))) {
+            ++p;
+        }
+        return p != e;
     }
-    std::streambuf& tampon = *flux.rdbuf();
-    p = (tampon.*zoneDeLecture::debut)();
-    e = (tampon.*zoneDeLecture::fin)();
-    // gbump takes an int: of a larger area (no file buffer's), the start only.
-    if (e - p > std::numeric_limits<int>::max()) {
-        e = p + std::numeric_limits<int>::max();
-    }
-    while (p != e && blanc(static_cast<unsigned char>(*p))) {
-        ++p;
-    }
-    return p != e;
-}
 
-// Tells the buffer that its get area was read up to p.
-inline void consommer(std::istream& flux, const char* p) {
-    std::streambuf& tampon = *flux.rdbuf();
-    (tampon.*zoneDeLecture::avancer)(static_cast<int>(p - (tampon.*zoneDeLecture::debut)()));
-}
+    // Tells the buffer that its get area was read up to q.
+    void consommer(const char* q) {
+        auto n = q - (tampon->*zoneDeLecture::debut)();
+        // gbump takes an int: past that (in no file buffer's area), in several moves.
+        constexpr int pas = std::numeric_limits<int>::max();
+        for (; n > pas; n -= pas) {
+            (tampon->*zoneDeLecture::avancer)(pas);
+        }
+        (tampon->*zoneDeLecture::avancer)(static_cast<int>(n));
+    }
 
-inline bool lire(std::istream& flux, std::string& mot) {
+    // The first character of the field, and the end of the area.
     const char* p = nullptr;
     const char* e = nullptr;
-    if (!preparer(flux, p, e)) {
+
+private:
+    std::streambuf* tampon = nullptr;
+};
+
+inline bool lire(std::istream& flux, std::string& mot) {
+    zone z;
+    if (!z.preparer(flux)) {
         return false;
     }
+    const char* const p = z.p;
+    const char* const e = z.e;
     const char* const q = finDuMot(p, e);
     if (q == e) {
         return false;
     }
     mot.assign(p, q);
-    consommer(flux, q);
+    z.consommer(q);
     return true;
 }
 
 // Nine digits at most, so that no test of overflow is needed.
 inline bool lire(std::istream& flux, std::int32_t& entier) {
-    const char* p = nullptr;
-    const char* e = nullptr;
-    if (!preparer(flux, p, e)) {
+    zone z;
+    if (!z.preparer(flux)) {
         return false;
     }
+    const char* const p = z.p;
+    const char* const e = z.e;
     const bool moins = *p == '-';
     const char* const chiffres = p + (*p == '-' || *p == '+' ? 1 : 0);
+    const char* const neuf = e - chiffres > 9 ? chiffres + 9 : e;
     const char* q = chiffres;
     std::uint32_t valeur = 0;
-    while (q != e && static_cast<unsigned char>(*q - '0') < 10 && q - chiffres < 9) {
+    while (q != neuf && static_cast<unsigned char>(*q - '0') < 10) {
         valeur = valeur * 10 + static_cast<std::uint32_t>(*q - '0');
         ++q;
     }
@@ -135,18 +151,19 @@ inline bool lire(std::istream& flux, std::int32_t& entier) {
         return false;
     }
     entier = moins ? -static_cast<std::int32_t>(valeur) : static_cast<std::int32_t>(valeur);
-    consommer(flux, q);
+    z.consommer(q);
     return true;
 }
 
 // A price as the clerk writes it: an optional minus sign, at most seven digits with at most one
 // point, no exponent.
 inline bool lire(std::istream& flux, float& nombre) {
-    const char* p = nullptr;
-    const char* e = nullptr;
-    if (!preparer(flux, p, e)) {
+    zone z;
+    if (!z.preparer(flux)) {
         return false;
     }
+    const char* const p = z.p;
+    const char* const e = z.e;
     const bool moins = *p == '-';
     const char* q = p + (moins ? 1 : 0);
     // Leading zeros count as one digit.
@@ -177,19 +194,18 @@ inline bool lire(std::istream& flux, float& nombre) {
     }
     const float valeur = static_cast<float>(chiffres) / puissancesDeDix[decimales];
     nombre = moins ? -valeur : valeur;
-    consommer(flux, q);
+    z.consommer(q);
     return true;
 }
 
 // The character after it need not be in the area: a character is read alone.
 inline bool lire(std::istream& flux, char& caractere) {
-    const char* p = nullptr;
-    const char* e = nullptr;
-    if (!preparer(flux, p, e)) {
+    zone z;
+    if (!z.preparer(flux)) {
         return false;
     }
-    caractere = *p;
-    consommer(flux, p + 1);
+    caractere = *z.p;
+    z.consommer(z.p + 1);
     return true;
 }
 
