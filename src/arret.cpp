@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -15,20 +14,19 @@ struct emplacement {
     std::atomic<bool> pris{false};
     char nom[longueurMax];
 };
+// Taken and given back by the main thread only; the handlers (on Windows, another thread) read.
 emplacement registre[places];
-std::mutex attribution;
 
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 } // namespace
 
 fichierEnCours::fichierEnCours(const std::string& nom) : place(-1) {
-    static std::once_flag une;
-    std::call_once(une, arret::intercepter);
+    // The stops are intercepted once, with the first file made.
+    [[maybe_unused]] static const bool intercepte = (arret::intercepter(), true);
     if (nom.size() >= longueurMax) {
         return;
     }
-    const std::lock_guard<std::mutex> verrou(attribution);
     for (int i = 0; i < places; ++i) {
         if (!registre[i].pris.load(std::memory_order_acquire)) {
             std::memcpy(registre[i].nom, nom.c_str(), nom.size() + 1);

@@ -110,3 +110,17 @@ template <auto membre> constexpr int place() {
 }
 
 } // namespace disposition
+
+// The records' reads field by field, here where the fields' order is known.
+template <typename LireChamp>
+void facture::lireChamps(std::int32_t numero, LireChamp&& lireChamp) {
+    recommencer(numero);
+    disposition::lire(*this, disposition::champsClient, lireChamp);
+}
+
+template <typename LireChamp>
+void article::lireChamps(std::int32_t categorie, LireChamp&& lireChamp) {
+    disposition::lire(*this, disposition::champsArticle, lireChamp);
+    // Even after a failed read: the zeros left by the reader give zero amounts.
+    calculer(categorie);
+}

@@ -1,5 +1,6 @@
 #include "fichierEntier.h"
 
+#include "fichiersDuJour.h"
 #include "remplacement.h"
 
 #include <cstddef>
@@ -31,14 +32,7 @@ fichierEntier::fichierEntier(std::string nom) : nom(std::move(nom)) {}
 fichierEntier::~fichierEntier() { abandonner(); }
 
 std::string fichierEntier::nomTemporaire(const std::string& nom) {
-    const std::size_t separateur = nom.find_last_of(
-#ifdef _WIN32
-        "/\\:"
-#else
-        "/"
-#endif
-    );
-    const std::size_t debut = separateur == std::string::npos ? 0 : separateur + 1;
+    const std::size_t debut = debutDuNom(nom);
     if (nom.size() - debut + suffixe.size() <= nomMax) {
         return nom + suffixe;
     }

@@ -1,6 +1,8 @@
 #include "fichiersDuJour.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 namespace {
 
@@ -38,4 +40,31 @@ std::optional<int> jourAuCalendrier(std::string_view date) {
         cle = cle * 10 + (date[i] - '0');
     }
     return cle;
+}
+
+std::vector<std::size_t> ordreDuCalendrier(const std::vector<std::string_view>& dates) {
+    std::vector<std::size_t> ordre(dates.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::vector<int> jours;
+    jours.reserve(dates.size());
+    for (const std::string_view date : dates) {
+        const std::optional<int> jour = jourAuCalendrier(date);
+        if (!jour) {
+            return ordre;
+        }
+        jours.push_back(*jour);
+    }
+    std::ranges::stable_sort(ordre, {}, [&jours](std::size_t i) { return jours[i]; });
+    return ordre;
+}
+
+std::size_t debutDuNom(std::string_view chemin) {
+    const std::size_t separateur = chemin.find_last_of(
+#ifdef _WIN32
+        "/\\:"
+#else
+        "/"
+#endif
+    );
+    return separateur == std::string_view::npos ? 0 : separateur + 1;
 }

@@ -29,8 +29,8 @@ struct etapes {
 
 // The one walk through a sales file, so that the report, the period's sums and the checker stop
 // at the same place: the header, then customer records, each followed by its announced article
-// lines, until a read fails. The walk reads each invoice, adds its articles and works out its
-// taxes; the steps say what else to do. Returns the number of invoices completed. Does not close
+// lines, until a read fails. Each record reads itself, its fields through the steps' lire; the
+// walk adds the articles and works out the taxes; the steps say what else to do. Returns the number of invoices completed. Does not close
 // the reader.
 template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) {
     using disposition::sorte;
@@ -48,8 +48,7 @@ template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) 
     facture client(date);
     while (entree.estValide()) {
         numero = sommeModulo(numero, 1);
-        client.recommencer(numero);
-        disposition::lire(client, disposition::champsClient, [&](auto& champ, int indice) {
+        client.lireChamps(numero, [&](auto& champ, int indice) {
             pas.lire(entree, champ, sorte::client, indice);
         });
         client.erreur = !entree.estValide();
@@ -61,11 +60,9 @@ template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) 
         // Stop at the first failed line: a damaged count must not read on through zeros.
         for (std::int32_t n = 0; n < client.nbLignes && entree.estValide(); ++n) {
             article& unArticle = client.articles.prochain();
-            disposition::lire(unArticle, disposition::champsArticle, [&](auto& champ, int indice) {
+            unArticle.lireChamps(categorie, [&](auto& champ, int indice) {
                 pas.lire(entree, champ, sorte::article, indice);
             });
-            // Even after a failed read: the zeros left by the reader give zero amounts.
-            unArticle.calculer(categorie);
             client.ajouter(unArticle);
             pas.apresArticle(client, unArticle);
         }

@@ -74,25 +74,19 @@ std::vector<std::string> datesCorrespondantes(std::string_view modele,
             dates.push_back(std::move(*date));
         }
     }
-    if (std::ranges::all_of(dates,
-                            [](const std::string& d) { return jourAuCalendrier(d).has_value(); })) {
-        std::ranges::stable_sort(dates, {},
-                                 [](const std::string& d) { return *jourAuCalendrier(d); });
+    const std::vector<std::size_t> ordre =
+        ordreDuCalendrier(std::vector<std::string_view>(dates.begin(), dates.end()));
+    std::vector<std::string> rangees;
+    rangees.reserve(dates.size());
+    for (const std::size_t i : ordre) {
+        rangees.push_back(std::move(dates[i]));
     }
-    return dates;
+    return rangees;
 }
 
 std::vector<std::string> fichiersCorrespondants(const std::string& modele) {
-    // The folder, as written, ends at the last separator; Windows takes both.
-    const std::size_t separateur = modele.find_last_of(
-#ifdef _WIN32
-        "/\\:"
-#else
-        "/"
-#endif
-    );
-    const std::string dossier =
-        separateur == std::string::npos ? "" : modele.substr(0, separateur + 1);
+    // The folder, as written, ends at the last separator.
+    const std::string dossier = modele.substr(0, debutDuNom(modele));
     const std::string_view modeleNom = std::string_view(modele).substr(dossier.size());
     std::vector<std::string> fichiers;
     for (const std::string& nom : nomsDeFichiers(dossier.empty() ? "." : dossier)) {

@@ -28,10 +28,7 @@ float article::taux(std::int32_t categorie, char selection) {
 }
 
 article::article(fichier& lecteur, std::int32_t categorie) {
-    disposition::lire(*this, disposition::champsArticle,
-                      [&](auto& champ, int) { lecteur >> champ; });
-    // Even after a failed read: the zeros left by the reader give zero amounts.
-    calculer(categorie);
+    lireChamps(categorie, [&](auto& champ, int) { lecteur >> champ; });
 }
 
 void article::calculer(std::int32_t categorie) {

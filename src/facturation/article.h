@@ -19,6 +19,9 @@ public:
     // Reads the article line, then works out its amounts. Any categorie other than categorieVip
     // and categorieMembre is a non-member's.
     article(fichier& lecteur, std::int32_t categorie);
+    // The same read, each field through lireChamp(field, its place in the line), so that a walk
+    // can look at each one. Defined with the file's layout (disposition.h).
+    template <typename LireChamp> void lireChamps(std::int32_t categorie, LireChamp&& lireChamp);
 
     // The amounts of the fields as read, for the customer's category.
     void calculer(std::int32_t categorie);

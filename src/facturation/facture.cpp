@@ -21,9 +21,7 @@ facture::facture(fichier& lecteur, std::string date, std::int32_t numero)
 }
 
 void facture::lire(fichier& lecteur, std::int32_t numero) {
-    recommencer(numero);
-    disposition::lire(*this, disposition::champsClient,
-                      [&](auto& champ, int) { lecteur >> champ; });
+    lireChamps(numero, [&](auto& champ, int) { lecteur >> champ; });
     erreur = !lecteur.estValide();
 }
 

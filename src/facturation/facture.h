@@ -74,6 +74,9 @@ public:
     // the date cleared first: a walk reuses one invoice for every customer of a day, and its
     // article list its room.
     void lire(fichier& lecteur, std::int32_t numero);
+    // The same read, each field through lireChamp(field, its place in the record), so that a walk
+    // can look at each one; erreur is the caller's. Defined with the file's layout (disposition.h).
+    template <typename LireChamp> void lireChamps(std::int32_t numero, LireChamp&& lireChamp);
     // Everything but the date cleared for the customer numero, as lire does before it reads.
     void recommencer(std::int32_t numero);
 

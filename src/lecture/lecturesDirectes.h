@@ -20,6 +20,9 @@
 // never leaves that state.
 namespace lecturesDirectes {
 
+// A decimal digit, in the classic locale as everywhere.
+constexpr bool chiffre(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
 // Whitespace as the reader skips it and as it ends a word: that of the classic locale.
 constexpr bool blanc(int c) {
     return static_cast<unsigned>(c) <= ' ' && ((std::uint64_t{0x100003E00} >> c) & 1U) != 0;
@@ -143,11 +146,11 @@ inline bool lire(std::istream& flux, std::int32_t& entier) {
     const char* const neuf = e - chiffres > 9 ? chiffres + 9 : e;
     const char* q = chiffres;
     std::uint32_t valeur = 0;
-    while (q != neuf && static_cast<unsigned char>(*q - '0') < 10) {
+    while (q != neuf && chiffre(*q)) {
         valeur = valeur * 10 + static_cast<std::uint32_t>(*q - '0');
         ++q;
     }
-    if (q == e || q == chiffres || static_cast<unsigned char>(*q - '0') < 10) {
+    if (q == e || q == chiffres || chiffre(*q)) {
         return false;
     }
     entier = moins ? -static_cast<std::int32_t>(valeur) : static_cast<std::int32_t>(valeur);
@@ -178,7 +181,7 @@ inline bool lire(std::istream& flux, float& nombre) {
     bool point = false;
     for (; q != e; ++q) {
         const char c = *q;
-        if (static_cast<unsigned char>(c - '0') < 10) {
+        if (chiffre(c)) {
             mantisse = true;
             chiffres = chiffres * 10 + static_cast<std::uint32_t>(c - '0');
             decimales += point ? 1 : 0;

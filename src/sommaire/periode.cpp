@@ -12,7 +12,9 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,17 +106,12 @@ std::ostream& operator<<(std::ostream& os, const periode& p) {
     os.width(0);
     os << "Sommaire de la periode";
     if (!p.jours.empty()) {
-        auto premier = p.jours.begin();
-        auto dernier = std::prev(p.jours.end());
-        if (std::ranges::all_of(p.jours, [](const periode::journee& j) {
-                return jourAuCalendrier(j.date).has_value();
-            })) {
-            const auto [tot, tard] = std::ranges::minmax_element(
-                p.jours, {}, [](const periode::journee& j) { return *jourAuCalendrier(j.date); });
-            premier = tot;
-            dernier = tard;
+        std::vector<std::string_view> dates;
+        for (const periode::journee& j : p.jours) {
+            dates.push_back(j.date);
         }
-        os << " du " << premier->date << " au " << dernier->date;
+        const std::vector<std::size_t> ordre = ordreDuCalendrier(dates);
+        os << " du " << p.jours[ordre.front()].date << " au " << p.jours[ordre.back()].date;
     }
     std::size_t largeurDate = largeurDateOrdinaire;
     for (const periode::journee& jour : p.jours) {

@@ -8,7 +8,7 @@ namespace redaction {
 
 namespace {
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+using lecturesDirectes::chiffre;
 
 bool controle(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -324,6 +324,7 @@ const char* coupureSansArret() { return "; la suite du mot est lue comme le cham
 
 void consequence(std::string& texte, sorte dans, const champ& ou, const champ* message,
                  const factureEnCours& f) {
+    texte += "; ";
     // Told at another word than the one where the reading stopped.
     const bool ailleurs = message != nullptr;
     switch (dans) {

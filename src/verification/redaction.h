@@ -80,7 +80,7 @@ void coupure(std::string& texte, sorte dans, int indice, const champ& ou, const 
 // Added when the reading found its feet again after the cut word.
 const char* coupureSansArret();
 
-// What the stop at ou does, for an error told at ou or, when given, at another word.
+// "; " and what the stop at ou does, for an error told at ou or, when given, at another word.
 void consequence(std::string& texte, sorte dans, const champ& ou, const champ* message,
                  const factureEnCours& f);
 

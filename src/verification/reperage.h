@@ -5,6 +5,7 @@
 #include "lecture/tamponFichier.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,6 +54,10 @@ public:
     const champ& operator[](std::size_t i) const { return champs[i]; }
     // Whether the first n fields sit on one line of their own: only the first begins its line.
     bool enPlace(int n) const { return ((debuts ^ 1U) & premiers(n)) == 0; }
+    // The first of the first n fields out of place (n when none is).
+    int rupture(int n) const {
+        return std::countr_zero(((debuts ^ 1U) & premiers(n)) | (1U << n));
+    }
     // Whether none of the first n fields was read but not whole.
     bool sansCoupure(int n) const { return (coupes & premiers(n)) == 0; }
 

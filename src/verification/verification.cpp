@@ -23,7 +23,7 @@ constexpr std::size_t descriptionMaximale = 13;
 // The longest word one letter away from a member status.
 constexpr std::size_t statutVoisinMaximum = std::string_view("membre").size() + 1;
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+using lecturesDirectes::chiffre;
 
 // An optional sign, then digits only.
 bool estEntier(std::string_view mot) {
@@ -177,15 +177,6 @@ std::string& verification::noterCoupure(const coupure& c, bool erreur) {
 }
 
 bool verification::examiner(const fiche& r, sorte s, int n) {
-    // Nearly every record: each word read whole, on a line of its own.
-    if (r.sansCoupure(n) && r.enPlace(n)) {
-        miseEnPageRompue = false;
-        if (laCoupure) {
-            noterCoupure(*laCoupure, false) += coupureSansArret();
-            laCoupure.reset();
-        }
-        return true;
-    }
     if (noterCoupure(r, s, n)) {
         return false;
     }
@@ -203,14 +194,7 @@ bool verification::verifierMiseEnPage(const fiche& r, sorte s, int n) {
         miseEnPageRompue = false;
         return true;
     }
-    int rupture = 0;
-    while (rupture < n && r[static_cast<std::size_t>(rupture)].debutLigne == (rupture == 0)) {
-        ++rupture;
-    }
-    if (rupture == n) {
-        miseEnPageRompue = false;
-        return true;
-    }
+    const int rupture = r.rupture(n);
     // After a cut word the records are off: the cut tells it.
     if (miseEnPageRompue || laCoupure) {
         return false;
@@ -344,10 +328,7 @@ void verification::apresFacture(const facture&) { emettre(); }
 bool verification::signalerCompte(sorte dans, int indice) {
     std::vector<std::string> mots;
     std::size_t nombre = 0;
-    const auto lireLigne = [&](const champ& premier) {
-        lignes->allerA(premier.octet - (premier.colonne - 1));
-        return lignes->ligneSuivante(mots, nombre);
-    };
+    const auto lireLigne = [&](const champ& premier) { return ligneDe(premier, mots, nombre); };
     if (dans == sorte::article) {
         const champ& numero = enregistrement(sorte::article)[champNumero];
         // The line of the customer record that follows, 0 at the end of the file.
@@ -384,6 +365,12 @@ bool verification::signalerCompte(sorte dans, int indice) {
     return true;
 }
 
+bool verification::ligneDe(const champ& premier, std::vector<std::string>& mots,
+                           std::size_t& nombre) {
+    lignes->allerA(premier.octet - (premier.colonne - 1));
+    return lignes->ligneSuivante(mots, nombre);
+}
+
 bool verification::signalerNomEnTroisMots(const champ& ou) {
     const champ& premier = enregistrement(sorte::client)[champNoClient];
     if (!premier.debutLigne || ou.ligne != premier.ligne) {
@@ -391,8 +378,7 @@ bool verification::signalerNomEnTroisMots(const champ& ou) {
     }
     std::vector<std::string> mots;
     std::size_t nombre = 0;
-    lignes->allerA(premier.octet - (premier.colonne - 1));
-    if (!lignes->ligneSuivante(mots, nombre) || nombre != 6 || !estEntier(mots[0]) ||
+    if (!ligneDe(premier, mots, nombre) || nombre != 6 || !estEntier(mots[0]) ||
         !estEntier(mots[5]) ||
         std::any_of(mots.begin() + 1, mots.begin() + 5,
                     [](const std::string& m) { return estEntier(m); })) {
@@ -400,7 +386,6 @@ bool verification::signalerNomEnTroisMots(const champ& ou) {
     }
     std::string& texte = noter(ou, true);
     nomEnTroisMots(texte, {mots[1], mots[2], mots[3]}, ou);
-    texte += "; ";
     consequence(texte, sorte::client, ou, nullptr, enCours);
     return true;
 }
@@ -430,7 +415,6 @@ void verification::apresArret(const reperage::arret& arret) {
     noterCoupure(r, dans, indice);
     if (laCoupure) {
         std::string& texte = noterCoupure(*laCoupure, true);
-        texte += "; ";
         consequence(texte, dans, ou, &laCoupure->lieu(), enCours);
         emettre();
         return;
@@ -447,17 +431,14 @@ void verification::apresArret(const reperage::arret& arret) {
         // The field is missing at the end of the last line, after the field before it.
         std::string& texte = noterApres(r[static_cast<std::size_t>(indice - 1)], true);
         finAuLieuDe(texte, dans, indice, arret.attendu);
-        texte += "; ";
         consequence(texte, dans, ou, nullptr, enCours);
     } else if (arret.attendu == genre::entier && estEntier(ou.mot())) {
         std::string& texte = noter(ou, true);
         horsLimites(texte, dans, indice, ou);
-        texte += "; ";
         consequence(texte, dans, ou, nullptr, enCours);
     } else if (dans != sorte::client || indice != champNbLignes || !signalerNomEnTroisMots(ou)) {
         std::string& texte = noter(ou, true);
         auLieuDe(texte, dans, indice, ou, arret.attendu);
-        texte += "; ";
         consequence(texte, dans, ou, nullptr, enCours);
     }
     emettre();

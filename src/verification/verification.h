@@ -88,6 +88,8 @@ private:
     bool signalerCompte(sorte dans, int indice);
     // A customer record whose first name and name take three words; false when it is not one.
     bool signalerNomEnTroisMots(const champ& ou);
+    // The words of the line that begins with the field premier, read again; false past the end.
+    bool ligneDe(const champ& premier, std::vector<std::string>& mots, std::size_t& nombre);
     // Whether the first line is a customer record, read as the header.
     bool enTeteAbsente();
     void signalerEnTeteManquante();
