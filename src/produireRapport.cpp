@@ -10,7 +10,7 @@
 #include <string>
 
 bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages,
-                     bool* ventesLues) {
+                     bool* ventesLues, lectureDuRapport* lecture) {
     const std::string nomFichierSortie = nomFichierFactures(date);
     fichierEntier sortie(nomFichierSortie);
     // The sales file is looked at before the invoice file is touched: a date typed again after
@@ -20,7 +20,7 @@ bool produireRapport(const std::string& date, std::ostream& console, std::ostrea
     const bool lues = traiterRapport(nomVentes, console, sortie.flux(), messages, [&] {
                           accorderConsole(nomVentes);
                           sortie.ouvrir();
-                      }).has_value();
+                      }, lecture).has_value();
     if (ventesLues != nullptr) {
         *ventesLues = lues;
     }

@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+class lectureDuRapport;
+
 // The report of one date, as typed, with nothing asked: reads the sales file of the date and
 // writes its report to the invoice file "Facture" + date + ".txt" and onto console, the same
 // bytes to both. messages receives the reader's error lines and the file messages; when it is the
@@ -17,6 +19,7 @@
 // invoice file as it was, and creates an empty one where there is none. An invoice file that
 // could not be created or written is reported on messages after the report. Returns whether the
 // invoice file was written; ventesLues, when given, whether the sales file was found readable and
-// reported.
+// reported. lecture, when given, reads the sales file in the place of the report's own (see
+// traiterRapport).
 bool produireRapport(const std::string& date, std::ostream& console, std::ostream& messages,
-                     bool* ventesLues = nullptr);
+                     bool* ventesLues = nullptr, lectureDuRapport* lecture = nullptr);

@@ -8,6 +8,7 @@
 #include "sommaire/periode.h"
 #include "sommaire/releve.h"
 #include "verification/verification.h"
+#include "verification/verificationDuRapport.h"
 
 #include <iostream>
 #include <string>
@@ -29,6 +30,24 @@ bool verifierVentes(const std::string& nom) {
     return verificateur.erreurs == 0;
 }
 
+// The date's report, its sales file's problems on standard error: told before the report where
+// standard output and standard error may meet, else told during it, the file read once for both.
+// Sets propre to whether the sales file has no error; returns produireRapport's answer.
+bool rapportVerifie(const std::string& date, std::ostream& messages, bool& ventesLues,
+                    bool& propre) {
+    const std::string nom = nomFichierVentes(date);
+    if (!terminal::sortiesDistinctes()) {
+        propre = verifierVentes(nom);
+        return produireRapport(date, std::cout, messages, &ventesLues);
+    }
+    messagesGroupes diagnostics(std::cerr);
+    verification verificateur(nom, diagnostics);
+    verificationDuRapport ensemble(verificateur);
+    const bool ecrit = produireRapport(date, std::cout, messages, &ventesLues, &ensemble);
+    propre = verificateur.erreurs == 0;
+    return ecrit;
+}
+
 } // namespace
 
 bool executerDates(const std::vector<dateDemandee>& dates, bool pdf) {
@@ -42,10 +61,10 @@ bool executerDates(const std::vector<dateDemandee>& dates, bool pdf) {
             complet = false;
             continue;
         }
-        const bool propre = verifierVentes(nomFichierVentes(d.date));
         // A sales file absent, empty or a folder makes an invoice file of nothing, and no PDF.
         bool ventesLues = false;
-        const bool ecrit = produireRapport(d.date, std::cout, rien, &ventesLues);
+        bool propre = false;
+        const bool ecrit = rapportVerifie(d.date, rien, ventesLues, propre);
         if (!ecrit) {
             std::cerr << nomFichierFactures(d.date)
                       << ": erreur: le fichier de factures n'a pas pu etre ecrit\n";

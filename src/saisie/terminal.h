@@ -14,6 +14,11 @@ bool interactif();
 // come, rather than a pipe or a file.
 bool sortieInteractive();
 
+// Whether standard output and standard error surely reach different places (two files, or a
+// file and a terminal), so that no one sees how the bytes of the one fall between the other's.
+// False where they are the same terminal, pipe or file, and wherever it cannot be told.
+bool sortiesDistinctes();
+
 // Discards what the operator typed ahead, so that a prompt's answer is typed after the prompt was
 // shown. Never waits; always leaves std::cin with a cleared state.
 void viderClavier();

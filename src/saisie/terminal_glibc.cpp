@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <stdio_ext.h> // __fpurge, a GNU extension
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +19,13 @@ bool toucheAttendue = false;
 bool terminal::interactif() { return isatty(STDIN_FILENO) == 1; }
 
 bool terminal::sortieInteractive() { return isatty(STDOUT_FILENO) == 1; }
+
+bool terminal::sortiesDistinctes() {
+    struct stat sortie {};
+    struct stat erreurs {};
+    return fstat(STDOUT_FILENO, &sortie) == 0 && fstat(STDERR_FILENO, &erreurs) == 0 &&
+           (sortie.st_dev != erreurs.st_dev || sortie.st_ino != erreurs.st_ino);
+}
 
 // std::cin is synchronised with stdio, so what the program has buffered sits in stdin's buffer;
 // what was typed but not yet read sits in the terminal's input queue.

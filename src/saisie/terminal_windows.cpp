@@ -48,6 +48,24 @@ bool terminal::interactif() { return console() != nullptr; }
 
 bool terminal::sortieInteractive() { return console(STD_OUTPUT_HANDLE) != nullptr; }
 
+// Two files on disk told apart by their volume and index; a console, a pipe or a device is never
+// told apart from anything.
+bool terminal::sortiesDistinctes() {
+    BY_HANDLE_FILE_INFORMATION fichiers[2]{};
+    const DWORD quelles[2] = {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    for (int i = 0; i < 2; ++i) {
+        HANDLE poignee = GetStdHandle(quelles[i]);
+        if (poignee == INVALID_HANDLE_VALUE || poignee == nullptr ||
+            GetFileType(poignee) != FILE_TYPE_DISK ||
+            !GetFileInformationByHandle(poignee, &fichiers[i])) {
+            return false;
+        }
+    }
+    return fichiers[0].dwVolumeSerialNumber != fichiers[1].dwVolumeSerialNumber ||
+           fichiers[0].nFileIndexHigh != fichiers[1].nFileIndexHigh ||
+           fichiers[0].nFileIndexLow != fichiers[1].nFileIndexLow;
+}
+
 // std::cin is synchronised with stdio, so what the program has buffered sits in the C runtime's
 // stdin buffer; what was typed but not yet read sits in the console's input buffer.
 void terminal::viderClavier() {

@@ -120,6 +120,12 @@ void verification::verifier() {
     // The reader's own error lines are not wanted: this stream drops them.
     std::ostream muetFlux(nullptr);
     fichier entree(muetFlux);
+    if (commencer(entree)) {
+        terminer(parcourir(entree, *this));
+    }
+}
+
+bool verification::commencer(fichier& entree) {
     // An empty file stays open, a missing one does not.
     if (!entree.ouvrirAvecPositions(nom)) {
         ++erreurs;
@@ -128,7 +134,7 @@ void verification::verifier() {
         } else {
             sortie << nom << ": erreur: " << fichierAbsent() << "\n";
         }
-        return;
+        return false;
     }
     tamponFichier& tampon = *entree.positions();
     if (enUtf16(tampon.devant(512))) {
@@ -139,7 +145,11 @@ void verification::verifier() {
     }
     lieux.emplace(tampon);
     lignes.emplace(tampon);
-    factures = parcourir(entree, *this);
+    return true;
+}
+
+void verification::terminer(std::int32_t facturesLues) {
+    factures = facturesLues;
     apresArret(lieux->ouArret());
     emettre();
 }

@@ -26,8 +26,14 @@ class verification final : public etapes {
 public:
     verification(std::string nom, std::ostream& diagnostics);
 
-    // Reads the file through and tells its problems; called once.
+    // Reads the file through and tells its problems; called once, or in its place the two
+    // halves below around a walk of the file made by someone else (verificationDuRapport.h).
     void verifier();
+    // Opens the file into the reader, which must be new, and tells what keeps it from being
+    // read; true when it is to be walked with these steps.
+    bool commencer(fichier& entree);
+    // Tells what the walk's stop shows; facturesLues is what the walk returned.
+    void terminer(std::int32_t facturesLues);
 
     // Invoices that a report of the file would print.
     std::int32_t factures = 0;
