@@ -128,7 +128,9 @@ inline bool lire(std::istream& flux, std::string& mot) {
     if (q == e) {
         return false;
     }
-    mot.assign(p, q);
+    // Appended to the emptied word: assign allows for a source inside the word, and costs more.
+    mot.clear();
+    mot.append(p, static_cast<std::size_t>(q - p));
     z.consommer(q);
     return true;
 }

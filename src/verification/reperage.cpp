@@ -14,9 +14,7 @@ static_assert(champ::motMaximum + 1 <= tamponFichier::marge);
 
 reperage::reperage(tamponFichier& tampon) : tampon(tampon), debutDeLigne(tampon.position()) {}
 
-void reperage::avant(sorte s, int i) {
-    fiche& f = fiches[static_cast<int>(s)];
-    champ& ici = f.champs[static_cast<std::size_t>(i)];
+void reperage::avantAilleurs(fiche& f, champ& ici, sorte s, int i) {
     if (i == 0) {
         f.debuts = f.coupes = 0;
     }

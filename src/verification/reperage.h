@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -84,7 +85,29 @@ public:
     explicit reperage(tamponFichier& tampon);
 
     // Before the reader reads the field at indice of a record of kind s (from 0: a new record).
-    void avant(sorte s, int indice);
+    // Nearly every field after a record's first follows one space on its line, well inside the
+    // chunk: that one is placed here, inline, every other in avantAilleurs.
+    void avant(sorte s, int i) {
+        fiche& f = fiches[static_cast<int>(s)];
+        champ& ici = f.champs[static_cast<std::size_t>(i)];
+        const char* const p = tampon.lecture();
+        if (i == 0 || arrete || tampon.finLecture() - p <= static_cast<std::ptrdiff_t>(ici.debut.size()) ||
+            *p != ' ' || lecturesDirectes::blanc(static_cast<unsigned char>(p[1]))) {
+            avantAilleurs(f, ici, s, i);
+            return;
+        }
+        enCours = s;
+        indice = i;
+        courant = &ici;
+        tampon.avancerA(p + 1);
+        ici.octet = tampon.position();
+        ici.ligne = ligne;
+        ici.colonne = ici.octet - debutDeLigne + 1;
+        ici.debutLigne = false;
+        ici.finFichier = false;
+        std::memcpy(ici.debut.data(), p + 1, ici.debut.size());
+        ici.copies = static_cast<std::uint8_t>(ici.debut.size());
+    }
     // Once the reader has read that field, or failed to; attendu is the kind of value it read.
     void apres(genre attendu, bool lu) {
         if (courant == nullptr) {
@@ -118,6 +141,8 @@ public:
     const arret& ouArret() const { return lArret; }
 
 private:
+    // avant, for every other field.
+    void avantAilleurs(fiche& f, champ& ici, sorte s, int i);
     // The whitespace before a field that reaches the end of the chunk, and the rest after it;
     // true when the field begins a line.
     bool blancsAuBord(const char* p, bool nouvelleLigne);
