@@ -186,7 +186,7 @@ std::string& verification::noterCoupure(const coupure& c, bool erreur) {
     return texte;
 }
 
-bool verification::examiner(const fiche& r, sorte s, int n) {
+bool verification::examinerEnDetail(const fiche& r, sorte s, int n) {
     if (noterCoupure(r, s, n)) {
         return false;
     }

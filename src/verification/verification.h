@@ -85,8 +85,16 @@ private:
     // Notes the cut word; more may be appended to the text returned.
     std::string& noterCoupure(const coupure& c, bool erreur);
     // The record just read: notes its first cut word, and its layout when no cut word is
-    // pending. False when a word of it was cut.
-    bool examiner(const fiche& r, sorte s, int n);
+    // pending. False when a word of it was cut. Nearly every record has neither, and nothing
+    // pending: that is settled here.
+    bool examiner(const fiche& r, sorte s, int n) {
+        if (r.sansCoupure(n) && r.enPlace(n) && !laCoupure) {
+            miseEnPageRompue = false;
+            return true;
+        }
+        return examinerEnDetail(r, s, n);
+    }
+    bool examinerEnDetail(const fiche& r, sorte s, int n);
     // Checks that the first n fields of the record sit on one line of their own.
     bool verifierMiseEnPage(const fiche& r, sorte s, int n);
     // The count of the last customer against the article lines that follow, when the line
