@@ -2,7 +2,9 @@
 // exact diagnostics, written by hand from the day's columns, and the invoices counted.
 
 #include "outils/fichierTemporaire.h"
+#include "rapport.h"
 #include "verification/verification.h"
+#include "verification/verificationDuRapport.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,11 @@ protected:
         std::ostringstream sortie;
         verification v(chemin.string(), sortie);
         v.verifier();
-        std::string texte = sortie.str();
+        return resultat(v, sortie.str());
+    }
+
+    // What the checker told, the folder taken out of the file names.
+    Resultat resultat(const verification& v, std::string texte) const {
         const std::string prefixe = (dossier / "").string();
         for (auto ou = texte.find(prefixe); ou != std::string::npos; ou = texte.find(prefixe)) {
             texte.erase(ou, prefixe.size());
@@ -378,6 +384,34 @@ TEST_P(Erreurs, DiagnosticsExacts) {
     EXPECT_EQ(r.factures, e.factures);
     EXPECT_EQ(r.erreurs, e.erreurs);
     EXPECT_EQ(r.avertissements, e.avertissements);
+}
+
+// The same diagnostics when the checker reads the file in a report's walk, and the report the
+// same text, invoices and reader's lines as without the checker.
+TEST_P(Erreurs, AuCoursDuRapportLesMemes) {
+    const Erreur& e = GetParam();
+    const std::string chemin = (dossier / "vente06-03-12.txt").string();
+    std::ofstream(chemin, std::ios::binary) << e.vente;
+    struct Sorties {
+        std::ostringstream console, factures, messages;
+    };
+    Sorties seul;
+    const auto dateSeul = traiterRapport(chemin, seul.console, seul.factures, seul.messages);
+    Sorties ensemble;
+    std::ostringstream diagnostics;
+    verification v(chemin, diagnostics);
+    verificationDuRapport lecture(v);
+    const auto date = traiterRapport(chemin, ensemble.console, ensemble.factures,
+                                     ensemble.messages, {}, &lecture);
+    const Resultat r = resultat(v, diagnostics.str());
+    EXPECT_EQ(r.diagnostics, e.diagnostics);
+    EXPECT_EQ(r.factures, e.factures);
+    EXPECT_EQ(r.erreurs, e.erreurs);
+    EXPECT_EQ(r.avertissements, e.avertissements);
+    EXPECT_EQ(date, dateSeul);
+    EXPECT_EQ(ensemble.console.str(), seul.console.str());
+    EXPECT_EQ(ensemble.factures.str(), seul.factures.str());
+    EXPECT_EQ(ensemble.messages.str(), seul.messages.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Verification, Erreurs, ::testing::ValuesIn(erreurs),
