@@ -17,10 +17,13 @@ bool produireRapport(const std::string& date, std::ostream& console, std::ostrea
     // its sales file was put away must not wipe out the invoices already made for it.
     bool ecrit = false;
     const std::string nomVentes = nomFichierVentes(date);
-    const bool lues = traiterRapport(nomVentes, console, sortie.flux(), messages, [&] {
-                          accorderConsole(nomVentes);
-                          sortie.ouvrir();
-                      }, lecture).has_value();
+    const auto avantLeRapport = [&] {
+        accorderConsole(nomVentes);
+        sortie.ouvrir();
+    };
+    const bool lues =
+        traiterRapport(nomVentes, console, sortie.flux(), messages, avantLeRapport, lecture)
+            .has_value();
     if (ventesLues != nullptr) {
         *ventesLues = lues;
     }

@@ -84,15 +84,16 @@ public:
     // The buffer of the reader, at the start of the file; it must outlive this.
     explicit reperage(tamponFichier& tampon);
 
-    // Before the reader reads the field at indice of a record of kind s (from 0: a new record).
+    // Before the reader reads the field at i of a record of kind s (from 0: a new record).
     // Nearly every field after a record's first follows one space on its line, well inside the
     // chunk: that one is placed here, inline, every other in avantAilleurs.
     void avant(sorte s, int i) {
         fiche& f = fiches[static_cast<int>(s)];
         champ& ici = f.champs[static_cast<std::size_t>(i)];
         const char* const p = tampon.lecture();
-        if (i == 0 || arrete || tampon.finLecture() - p <= static_cast<std::ptrdiff_t>(ici.debut.size()) ||
-            *p != ' ' || lecturesDirectes::blanc(static_cast<unsigned char>(p[1]))) {
+        if (i == 0 || arrete ||
+            tampon.finLecture() - p <= static_cast<std::ptrdiff_t>(ici.debut.size()) || *p != ' ' ||
+            lecturesDirectes::blanc(static_cast<unsigned char>(p[1]))) {
             avantAilleurs(f, ici, s, i);
             return;
         }

@@ -34,8 +34,8 @@ const Envoi ensemble[] = {
 // Runs the program with that date in the folder; its exit status.
 int executer(const fs::path& dossier, const std::string& date, const std::string& redirections,
              const std::string& suite = "") {
-    const std::string commande = "cd '" + dossier.string() + "' && { '" FACTURATION_PROGRAMME
-                                 "' " + date + " </dev/null " + redirections +
+    const std::string commande = "cd '" + dossier.string() + "' && { '" FACTURATION_PROGRAMME "' " +
+                                 date + " </dev/null " + redirections +
                                  "; echo $? >statut.txt; } " + suite;
     const int statut = std::system(commande.c_str());
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
@@ -58,8 +58,8 @@ TEST(OrdreDesSorties, DiagnosticsAvantLeRapportOuLesMemesOctets) {
         const dossierTemporaire separes;
         fs::copy_file(f.path(), separes.nom() / nom);
         const int statut = executer(separes.nom(), date, ">ecran.txt 2>erreurs.txt");
-        const std::string attendu = lire(separes.nom() / "erreurs.txt") +
-                                    lire(separes.nom() / "ecran.txt");
+        const std::string attendu =
+            lire(separes.nom() / "erreurs.txt") + lire(separes.nom() / "ecran.txt");
         for (const Envoi& envoi : ensemble) {
             SCOPED_TRACE(envoi.nom);
             const dossierTemporaire joints;

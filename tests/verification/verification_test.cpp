@@ -401,8 +401,8 @@ TEST_P(Erreurs, AuCoursDuRapportLesMemes) {
     std::ostringstream diagnostics;
     verification v(chemin, diagnostics);
     verificationDuRapport lecture(v);
-    const auto date = traiterRapport(chemin, ensemble.console, ensemble.factures,
-                                     ensemble.messages, {}, &lecture);
+    const auto date = traiterRapport(chemin, ensemble.console, ensemble.factures, ensemble.messages,
+                                     {}, &lecture);
     const Resultat r = resultat(v, diagnostics.str());
     EXPECT_EQ(r.diagnostics, e.diagnostics);
     EXPECT_EQ(r.factures, e.factures);
