@@ -7,11 +7,13 @@
 // widest printout of each record. A broken promise aborts, so libFuzzer keeps the input. The
 // report is made as every run makes it (traiterRapport), the reader's lines on the console's
 // stream. The sales file checker reads the same file: it must count the invoices that the report
-// printed, and tell each problem on one well-formed located line that holds no control byte.
+// printed, and tell each problem on one well-formed located line that holds no control byte; read
+// in the report's own walk, it must tell the same and leave the report as it was.
 
 #include "commun/utf8.h"
 #include "rapport.h"
 #include "verification/verification.h"
+#include "verification/verificationDuRapport.h"
 
 #include <algorithm>
 #include <charconv>
@@ -274,6 +276,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     exiger(verificateur.factures == factures, "le verificateur compte les factures du rapport",
            diagnostics.str());
     verifierDiagnostics(vente, chemin, diagnostics.str(), verificateur);
+
+    // The checker in the report's own walk, as an unattended run makes it: the same report, the
+    // same diagnostics.
+    std::ostringstream consoleEnsemble;
+    std::ostringstream sortieEnsemble;
+    std::ostringstream diagnosticsEnsemble;
+    verification verificateurEnsemble(chemin, diagnosticsEnsemble);
+    verificationDuRapport lecture(verificateurEnsemble);
+    const auto dateEnsemble =
+        traiterRapport(chemin, consoleEnsemble, sortieEnsemble, consoleEnsemble, {}, &lecture);
+    exiger(dateEnsemble == date && consoleEnsemble.str() == console.str() &&
+               sortieEnsemble.str() == sortie.str(),
+           "le rapport est le meme avec le verificateur dans sa lecture");
+    exiger(diagnosticsEnsemble.str() == diagnostics.str() &&
+               verificateurEnsemble.factures == verificateur.factures,
+           "le verificateur dit la meme chose dans la lecture du rapport",
+           diagnosticsEnsemble.str());
 
     return 0;
 }
