@@ -1,5 +1,7 @@
 #include "commande/sortieStandard.h"
 
+#include "saisie/terminal.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -8,6 +10,9 @@
 #include <string>
 
 namespace {
+
+// As large as the report's blocks, so that each goes out in one write.
+constexpr std::size_t tailleBloc = 64 * 1024;
 
 // The reason in French, as the program's other messages; the system's own words otherwise.
 std::string raison(int erreur) {
@@ -39,13 +44,36 @@ sortieSurveillee::sortieSurveillee() : sortie(std::cout.rdbuf(this)) {
 #ifdef SIGPIPE
     tubeFerme = std::signal(SIGPIPE, SIG_IGN);
 #endif
+    if (!terminal::sortieInteractive()) {
+        // Nothing is written on standard output before this: its buffer may still be chosen.
+        // Buffered, it would write the first bytes of every block apart.
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        bloc.resize(tailleBloc);
+        setp(bloc.data(), bloc.data() + bloc.size());
+    }
 }
 
 sortieSurveillee::~sortieSurveillee() {
+    livrer();
 #ifdef SIGPIPE
     std::signal(SIGPIPE, tubeFerme);
 #endif
     std::cout.rdbuf(sortie);
+}
+
+bool sortieSurveillee::livrer() {
+    char* const debut = pbase();
+    const std::streamsize n = pptr() - debut;
+    setp(debut, epptr());
+    if (n == 0 || echec != 0) {
+        return echec == 0;
+    }
+    errno = 0;
+    if (sortie->sputn(debut, n) < n) {
+        noterEchec();
+        return false;
+    }
+    return true;
 }
 
 // errno is read right after the failed call, before anything else can change it.
@@ -58,6 +86,14 @@ void sortieSurveillee::noterEchec() {
 sortieSurveillee::int_type sortieSurveillee::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) {
         return traits_type::not_eof(c);
+    }
+    if (!bloc.empty()) {
+        if (!livrer()) {
+            return traits_type::eof();
+        }
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+        return c;
     }
     errno = 0;
     if (echec != 0 ||
@@ -72,6 +108,19 @@ std::streamsize sortieSurveillee::xsputn(const char* s, std::streamsize n) {
     if (echec != 0) {
         return 0;
     }
+    if (!bloc.empty()) {
+        // Short texts are gathered; a long one (a report's block) goes out in one piece, after
+        // what was gathered before it.
+        const bool court = n < static_cast<std::streamsize>(bloc.size() / 2);
+        if ((!court || n > epptr() - pptr()) && !livrer()) {
+            return 0;
+        }
+        if (court) {
+            traits_type::copy(pptr(), s, static_cast<std::size_t>(n));
+            pbump(static_cast<int>(n));
+            return n;
+        }
+    }
     errno = 0;
     const std::streamsize ecrits = sortie->sputn(s, n);
     if (ecrits < n) {
@@ -82,7 +131,7 @@ std::streamsize sortieSurveillee::xsputn(const char* s, std::streamsize n) {
 
 // std::cout's own buffer writes through stdout, whose buffer is flushed here too.
 int sortieSurveillee::sync() {
-    if (echec != 0) {
+    if (echec != 0 || !livrer()) {
         return -1;
     }
     errno = 0;

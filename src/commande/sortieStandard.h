@@ -1,12 +1,15 @@
 #pragma once
 
 #include <streambuf>
+#include <vector>
 
 // Standard output watched for the runs of the command line, whose output a script keeps
 // ("facturation DATE >> jour.log"): a write that fails, the last flush included, is told once on
 // standard error with its reason and makes the exit status 1; a pipe whose reader went away too.
-// While it lives, std::cout writes through it to what it wrote to before, unbuffered as before. The
-// dialogue does not use it: its console is a screen.
+// While it lives, std::cout writes through it to what it wrote to before. Where standard output
+// is no terminal, the text is gathered here and handed to the system in blocks, standard output's
+// own buffer off, so that each block of a report costs one write; at a terminal each line shows as
+// before. The dialogue does not use it: its console is a screen.
 class sortieSurveillee : private std::streambuf {
 public:
     sortieSurveillee();
@@ -24,8 +27,12 @@ private:
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
     void noterEchec();
+    // Hands the text gathered so far to standard output; false when that failed.
+    bool livrer();
 
     std::streambuf* const sortie;
+    // The text gathered, where standard output is no terminal; empty otherwise.
+    std::vector<char> bloc;
     // The error number of the first write that failed; 0 while none has.
     int echec = 0;
     // What SIGPIPE did before.

@@ -1,6 +1,6 @@
 // Each report's invoice file reaches the disk before it replaces the old one, and its new name
-// after: the built program's system calls, as strace sees them, for two reports unattended. POSIX
-// only: strace.
+// after; the console of an unattended report reaches a file in one write a block: the built
+// program's system calls, as strace sees them. POSIX only: strace.
 
 #include "outils/fichierTemporaire.h"
 
@@ -49,9 +49,14 @@ std::vector<std::string> evenements(const fs::path& trace) {
     return vus;
 }
 
+// Whether strace can trace here (a test skips itself where it cannot); strace must be there.
+bool straceUtilisable() {
+    EXPECT_EQ(executer("command -v strace >/dev/null"), 0) << "strace is needed (Debian: strace)";
+    return executer("strace -o /dev/null true 2>/dev/null") == 0;
+}
+
 TEST(Synchronisation, FichierAvantLeRenommageDossierApres) {
-    ASSERT_EQ(executer("command -v strace >/dev/null"), 0) << "strace is needed (Debian: strace)";
-    if (executer("strace -o /dev/null true 2>/dev/null") != 0) {
+    if (!straceUtilisable()) {
         GTEST_SKIP() << "strace cannot trace here";
     }
     const dossierTemporaire leDossier;
@@ -71,6 +76,38 @@ TEST(Synchronisation, FichierAvantLeRenommageDossierApres) {
         "fichier Facture06-03-12.txt.en-cours", "renommage Facture06-03-12.txt", "dossier .",
         "fichier Facture07-03-12.txt.en-cours", "renommage Facture07-03-12.txt", "dossier ."};
     EXPECT_EQ(evenements(dossier / "trace.txt"), attendus);
+}
+
+// The report's 64 KiB blocks, each in one write on standard output, none cut in two by a buffer of
+// the C library's.
+TEST(Synchronisation, UneEcritureUnBlocSurLaSortie) {
+    if (!straceUtilisable()) {
+        GTEST_SKIP() << "strace cannot trace here";
+    }
+    const dossierTemporaire leDossier;
+    const fs::path& dossier = leDossier.nom();
+    {
+        std::ofstream vente(dossier / "vente06-03-12.txt", std::ios::binary);
+        vente << "Ventes du magasin pour le 06-03-12\n";
+        for (int i = 1; i <= 600; ++i) {
+            vente << 1000 + i << " Jean Tremblay vip 2\n"
+                  << "  1234 Marteau 2 10.00 s\n"
+                  << "  5678 Clou 10 0.25 n\n";
+        }
+    }
+    ASSERT_EQ(executer("cd '" + dossier.string() +
+                       "' && ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=write -o trace.txt "
+                       "'" FACTURATION_PROGRAMME "' 06-03-12 >ecran.txt 2>/dev/null"),
+              0);
+    const auto taille = fs::file_size(dossier / "ecran.txt");
+    const std::uintmax_t bloc = 64 * 1024;
+    ASSERT_GT(taille, 3 * bloc);
+    std::ifstream trace(dossier / "trace.txt");
+    int ecritures = 0;
+    for (std::string ligne; std::getline(trace, ligne);) {
+        ecritures += ligne.starts_with("write(1,") ? 1 : 0;
+    }
+    EXPECT_EQ(static_cast<std::uintmax_t>(ecritures), (taille + bloc - 1) / bloc);
 }
 
 } // namespace
