@@ -112,8 +112,7 @@ template <auto membre> constexpr int place() {
 } // namespace disposition
 
 // The records' reads field by field, here where the fields' order is known.
-template <typename LireChamp>
-void facture::lireChamps(std::int32_t numero, LireChamp&& lireChamp) {
+template <typename LireChamp> void facture::lireChamps(std::int32_t numero, LireChamp&& lireChamp) {
     recommencer(numero);
     disposition::lire(*this, disposition::champsClient, lireChamp);
 }

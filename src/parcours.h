@@ -30,8 +30,8 @@ struct etapes {
 // The one walk through a sales file, so that the report, the period's sums and the checker stop
 // at the same place: the header, then customer records, each followed by its announced article
 // lines, until a read fails. Each record reads itself, its fields through the steps' lire; the
-// walk adds the articles and works out the taxes; the steps say what else to do. Returns the number of invoices completed. Does not close
-// the reader.
+// walk adds the articles and works out the taxes; the steps say what else to do. Returns the
+// number of invoices completed. Does not close the reader.
 template <typename Etapes> std::int32_t parcourir(fichier& entree, Etapes& pas) {
     using disposition::sorte;
     // The first five header words are ignored; the sixth is the date the report shows.

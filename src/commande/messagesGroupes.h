@@ -6,8 +6,8 @@
 
 // Diagnostics on their way to standard error, handed over in blocks of 64 KiB. Standard error is
 // unbuffered: a day with a warning on every third customer otherwise costs a write call for each
-// record the checker tells of, more than the report's own writes. Everything written is handed over when it
-// is flushed or destroyed, before the report that follows writes anything.
+// record the checker tells of, more than the report's own writes. Everything written is handed
+// over when it is flushed or destroyed.
 class messagesGroupes final : private std::streambuf, public std::ostream {
 public:
     // destination must outlive this stream.

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <istream>
+#include <limits>
 #include <streambuf>
 #include <string>
 

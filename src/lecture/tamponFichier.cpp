@@ -5,7 +5,6 @@
 
 namespace {
 
-
 // Whether the reader of the file takes c as the end of the text (Ctrl-Z on Windows).
 bool finDeTexte([[maybe_unused]] char c) {
 #ifdef _WIN32

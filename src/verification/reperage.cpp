@@ -24,9 +24,6 @@ void reperage::avantAilleurs(fiche& f, champ& ici, sorte s, int i) {
         ici.lu = ici.entier = ici.finFichier = false;
         return;
     }
-    enCours = s;
-    indice = i;
-    courant = &ici;
     // The whitespace before the field is skipped here, where its line ends are counted; the
     // reader then finds none to skip. Nearly always the field follows in the chunk.
     bool nouvelleLigne = premierMot;
@@ -49,16 +46,9 @@ void reperage::avantAilleurs(fiche& f, champ& ici, sorte s, int i) {
             break;
         }
     }
-    ici.octet = tampon.position();
-    ici.ligne = ligne;
-    ici.colonne = ici.octet - debutDeLigne + 1;
-    ici.debutLigne = nouvelleLigne;
     f.debuts |= static_cast<unsigned>(nouvelleLigne) << i;
     // The word's first bytes, copied whole: where the word ends, the read tells.
-    const std::string_view suite = tampon.devant(champ::motMaximum + 1);
-    ici.finFichier = suite.empty();
-    std::memcpy(ici.debut.data(), suite.data(), ici.debut.size());
-    ici.copies = static_cast<std::uint8_t>(suite.size());
+    placer(ici, s, i, nouvelleLigne, tampon.devant(champ::motMaximum + 1));
 }
 
 bool reperage::blancsAuBord(const char* p, bool nouvelleLigne) {

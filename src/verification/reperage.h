@@ -56,9 +56,7 @@ public:
     // Whether the first n fields sit on one line of their own: only the first begins its line.
     bool enPlace(int n) const { return ((debuts ^ 1U) & premiers(n)) == 0; }
     // The first of the first n fields out of place (n when none is).
-    int rupture(int n) const {
-        return std::countr_zero(((debuts ^ 1U) & premiers(n)) | (1U << n));
-    }
+    int rupture(int n) const { return std::countr_zero(((debuts ^ 1U) & premiers(n)) | (1U << n)); }
     // Whether none of the first n fields was read but not whole.
     bool sansCoupure(int n) const { return (coupes & premiers(n)) == 0; }
 
@@ -97,17 +95,8 @@ public:
             avantAilleurs(f, ici, s, i);
             return;
         }
-        enCours = s;
-        indice = i;
-        courant = &ici;
         tampon.avancerA(p + 1);
-        ici.octet = tampon.position();
-        ici.ligne = ligne;
-        ici.colonne = ici.octet - debutDeLigne + 1;
-        ici.debutLigne = false;
-        ici.finFichier = false;
-        std::memcpy(ici.debut.data(), p + 1, ici.debut.size());
-        ici.copies = static_cast<std::uint8_t>(ici.debut.size());
+        placer(ici, s, i, false, {p + 1, ici.debut.size()});
     }
     // Once the reader has read that field, or failed to; attendu is the kind of value it read.
     void apres(genre attendu, bool lu) {
@@ -144,6 +133,21 @@ public:
 private:
     // avant, for every other field.
     void avantAilleurs(fiche& f, champ& ici, sorte s, int i);
+    // The field at i of a record of kind s is ici, at the reading position: where it stands,
+    // and the first bytes from there (suite: none at the end of the text, else at least as many
+    // as the word's copy takes).
+    void placer(champ& ici, sorte s, int i, bool nouvelleLigne, std::string_view suite) {
+        enCours = s;
+        indice = i;
+        courant = &ici;
+        ici.octet = tampon.position();
+        ici.ligne = ligne;
+        ici.colonne = ici.octet - debutDeLigne + 1;
+        ici.debutLigne = nouvelleLigne;
+        ici.finFichier = suite.empty();
+        std::memcpy(ici.debut.data(), suite.data(), ici.debut.size());
+        ici.copies = static_cast<std::uint8_t>(suite.size());
+    }
     // The whitespace before a field that reaches the end of the chunk, and the rest after it;
     // true when the field begins a line.
     bool blancsAuBord(const char* p, bool nouvelleLigne);

@@ -78,8 +78,8 @@ TEST(Facture, ReadAgainHoldsOnlyTheNextCustomer) {
 // articles alone, in order, each description whole (a shorter one where a longer one stood, and
 // the reverse).
 TEST(Facture, ReusedArticleListHoldsOnlyTheCurrentCustomersArticles) {
-    const std::size_t parClient[] = {3, 1, listeArticles::gardees + 6, 2, 0,
-                                     listeArticles::gardees + 1, 5};
+    const std::size_t parClient[] = {
+        3, 1, listeArticles::gardees + 6, 2, 0, listeArticles::gardees + 1, 5};
     facture f("06-03-12");
     for (std::int32_t client = 0; client < std::ssize(parClient); ++client) {
         f.recommencer(client + 1);

@@ -48,9 +48,10 @@ TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
 // whitespace before it at every place around the end of the first chunk (where the look at the
 // previous word has already read on into the next one), the line ends before them counted
 // across it, and runs of whitespace longer than that look, which the checker itself follows
-// across the chunk's end: one that crosses it and one that ends there. The day: its header (35 bytes), customers of 24 bytes each, at least minimum bytes
-// of padding (spaces that end the last of them, or empty lines), then a customer whose status
-// is in capitals, at column 14 of its line, its first byte at offset morceau + decalage.
+// across the chunk's end: one that crosses it and one that ends there. The day: its header (35
+// bytes), customers of 24 bytes each, at least minimum bytes of padding (spaces that end the last
+// of them, or empty lines), then a customer whose status is in capitals, at column 14 of its line,
+// its first byte at offset morceau + decalage.
 TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
     const std::string enTete = "Ventes du magasin pour le 06-03-12\n";
     const std::string client = "1102 Luc Roy regulier 0\n";

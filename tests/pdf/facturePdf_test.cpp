@@ -21,7 +21,6 @@ namespace {
 
 class FacturePdf : public ::testing::Test {
 protected:
-
     const dossierTemporaire dossier;
     const dossierCourant ici{dossier.nom()};
 };

@@ -2,9 +2,9 @@
 // it. The layout of whole tables is pinned by the golden cases (tests/cas/sommaire-*); here, what
 // they do not reach.
 
+#include "fichiersDuJour.h"
 #include "outils/fichierTemporaire.h"
 #include "outils/imprime.h"
-#include "fichiersDuJour.h"
 #include "sommaire/periode.h"
 #include "sommaire/releve.h"
 

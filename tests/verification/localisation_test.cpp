@@ -31,8 +31,8 @@ struct lignesDe {
 TEST(Localisation, LignesDepuisUnePosition) {
     const std::string longMot(100, 'w');
     // Line 3 starts at offset 27: 26 bytes of line 1 and the empty line 2.
-    lignesDe t("1021 Jean Tremblay vip 2\r\n\n  4410\tchandail 2 24.99 s\n" +
-               longMot + " 2 3 4 5 6 7 8 9 10\n7015 bougie");
+    lignesDe t("1021 Jean Tremblay vip 2\r\n\n  4410\tchandail 2 24.99 s\n" + longMot +
+               " 2 3 4 5 6 7 8 9 10\n7015 bougie");
     ASSERT_TRUE(t.ouvrir());
     ASSERT_TRUE(t.suivante());
     EXPECT_EQ(t.lus, (mots{"1021", "Jean", "Tremblay", "vip", "2"}));
