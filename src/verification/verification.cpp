@@ -310,9 +310,12 @@ void verification::apresArticle(const facture&, const article& leArticle) {
     if (leArticle.prix < 0) {
         prixNegatif(noter(l[champPrix], false), l[champPrix]);
     }
-    const double cents = std::round(double{leArticle.prix} * 100.0);
-    if (enSimple(cents / 100.0) != leArticle.prix) {
-        prixTropPrecis(noter(l[champPrix], false), l[champPrix], cents);
+    // The printout's cents and the clerk's rounding (half away from zero) differ only on a price
+    // that falls halfway between two cents, which neither gives back: either tells whether the
+    // price has more than two decimals, and the printout's costs a fraction of std::round.
+    if (enSimple(enCentimes(leArticle.prix) / 100.0) != leArticle.prix) {
+        prixTropPrecis(noter(l[champPrix], false), l[champPrix],
+                       std::round(double{leArticle.prix} * 100.0));
     }
     // A word takes at most a column a byte.
     const champ& description = l[champDescription];

@@ -332,6 +332,12 @@ const Erreur erreurs[] = {
      "calcule avec ce prix mais n'imprime que les cents, et ses montants ne tombent pas juste; "
      "ecrire le prix au cent pres, \"3.26\"\n",
      3, 0, 1},
+    // Halfway between two cents: the clerk is told to round up, as by hand.
+    {"trois_decimales_a_mi_chemin", remplacer(jour, "3.25", "0.125"),
+     "vente06-03-12.txt:6:17: attention: prix \"0.125\": plus de deux decimales; le rapport "
+     "calcule avec ce prix mais n'imprime que les cents, et ses montants ne tombent pas juste; "
+     "ecrire le prix au cent pres, \"0.13\"\n",
+     3, 0, 1},
     {"zeros_apres_les_cents", remplacer(jour, "3.25", "3.2500"), "", 3, 0, 0},
     {"date_de_l_en_tete", remplacer(jour, "le 06-03-12", "le 06-03-13"),
      "vente06-03-12.txt:1:27: attention: date \"06-03-13\" de l'en-tete differente de celle du "
