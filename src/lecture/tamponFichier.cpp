@@ -27,6 +27,7 @@ bool tamponFichier::ouvrir(const std::string& nom) {
 }
 
 void tamponFichier::allerA(std::uint64_t octet) {
+    relire();
     source.pubseekpos(static_cast<std::streamoff>(octet), std::ios::in);
     debutMorceau = octet;
     fini = false;
@@ -49,6 +50,7 @@ tamponFichier::int_type tamponFichier::underflow() {
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
+    relire();
     debutMorceau += static_cast<std::uint64_t>(egptr() - eback());
     setg(morceau.data(), morceau.data(), morceau.data());
     if (fini) {
@@ -62,6 +64,7 @@ std::string_view tamponFichier::devantApresLecture(std::size_t maximum) {
     maximum = std::min(maximum, tailleMorceau);
     auto reste = static_cast<std::size_t>(egptr() - gptr());
     if (reste < maximum) {
+        relire();
         // What is left moves to the start of the chunk and the file is read on after it.
         debutMorceau += static_cast<std::uint64_t>(gptr() - eback());
         std::memmove(morceau.data(), gptr(), reste);

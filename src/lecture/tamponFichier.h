@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -54,6 +55,13 @@ public:
     }
     // The next character is the one at that offset of the file.
     void allerA(std::uint64_t octet);
+    // The character at that offset, in [eback(), finLecture()): one that the chunk holds.
+    const char* adresseDe(std::uint64_t octet) const {
+        return eback() + static_cast<std::ptrdiff_t>(octet - debutMorceau);
+    }
+    // Called before the chunk's characters move or go (a read past them, devant, allerA), so that
+    // whoever points into them takes what it still needs; none when empty.
+    void avantDeRelire(std::function<void()> quoi) { prevenir = std::move(quoi); }
 
 protected:
     int_type underflow() override;
@@ -63,9 +71,15 @@ private:
     void remplir(std::size_t gardes);
     // devant when the chunk holds fewer than maximum characters ahead: reads on first.
     std::string_view devantApresLecture(std::size_t maximum);
+    void relire() {
+        if (prevenir) {
+            prevenir();
+        }
+    }
 
     std::filebuf source;
     std::vector<char> morceau;
     std::uint64_t debutMorceau = 0;
     bool fini = false;
+    std::function<void()> prevenir;
 };

@@ -1,5 +1,6 @@
 #include "verification/reperage.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -12,12 +13,64 @@ static_assert(champ::motMaximum + 1 <= tamponFichier::marge);
 
 } // namespace
 
-reperage::reperage(tamponFichier& tampon) : tampon(tampon), debutDeLigne(tampon.position()) {}
+reperage::reperage(tamponFichier& tampon) : tampon(tampon), debutDeLigne(tampon.position()) {
+    for (fiche& f : fiches) {
+        f.lieux = this;
+    }
+    tampon.avantDeRelire([this] { completerTout(); });
+}
+
+void reperage::terminer() {
+    completerTout();
+    tampon.avantDeRelire(nullptr);
+}
+
+void reperage::completer(const fiche& vue, std::size_t i) {
+    for (fiche& f : fiches) {
+        if (&f == &vue) {
+            completerChamp(f, i);
+        }
+    }
+}
+
+void reperage::completerTout() {
+    for (fiche& f : fiches) {
+        while (f.attente != 0) {
+            completerChamp(f, static_cast<std::size_t>(std::countr_zero(f.attente)));
+        }
+    }
+}
+
+void reperage::completerChamp(fiche& f, std::size_t i) {
+    f.attente &= ~(1U << i);
+    champ& c = f.champs[i];
+    // On the line of the record's first field, after one space: placed as avantAilleurs places it.
+    const champ& premier = f.champs[0];
+    const char* const mot = tampon.adresseDe(c.octet);
+    c.ligne = premier.ligne;
+    c.colonne = premier.colonne + (c.octet - premier.octet);
+    c.debutLigne = false;
+    c.finFichier = false;
+    std::memcpy(c.debut.data(), mot, c.debut.size());
+    c.copies = static_cast<std::uint8_t>(c.debut.size());
+    if (rapide && &f == &fiches[static_cast<int>(enCours)] &&
+        i == static_cast<std::size_t>(indice)) {
+        // Being read: apres tells the rest.
+        rapide = false;
+        courant = &c;
+        return;
+    }
+    // Read whole, up to the whitespace that follows it in the chunk.
+    c.lu = c.entier = true;
+    c.mesurer(static_cast<std::uint64_t>(lecturesDirectes::finDuMot(mot, tampon.finLecture()) - mot));
+}
 
 void reperage::avantAilleurs(fiche& f, champ& ici, sorte s, int i) {
     if (i == 0) {
-        f.debuts = f.coupes = 0;
+        f.debuts = f.coupes = f.attente = 0;
     }
+    // The record's next field may be read in the fast way only after its first.
+    suivantRapide = i == 0 ? 1 : -1;
     if (arrete) {
         // The fields after the stop are not read.
         courant = nullptr;

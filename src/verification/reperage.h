@@ -49,10 +49,19 @@ private:
     std::uint8_t taille = 0;
 };
 
+class reperage;
+
 // The fields of one record in the order of the file (the header's six, or a record's five).
+// A field read in the fast way (reperage::avant) is only worked out when it is first looked at.
 class fiche {
 public:
-    const champ& operator[](std::size_t i) const { return champs[i]; }
+    fiche() = default;
+    fiche(const fiche&) = delete;
+    fiche& operator=(const fiche&) = delete;
+
+    const champ& operator[](std::size_t i) const;
+    // Whether the reader read field i, without working the field out.
+    bool lu(std::size_t i) const { return enAttente(i) || champs[i].lu; }
     // Whether the first n fields sit on one line of their own: only the first begins its line.
     bool enPlace(int n) const { return ((debuts ^ 1U) & premiers(n)) == 0; }
     // The first of the first n fields out of place (n when none is).
@@ -63,43 +72,69 @@ public:
 private:
     friend class reperage;
     static constexpr unsigned premiers(int n) { return (1U << n) - 1; }
+    bool enAttente(std::size_t i) const { return ((attente >> i) & 1U) != 0; }
 
     std::array<champ, disposition::motsEnTete> champs;
-    // Bit i for field i: it begins its line; it was read but not whole.
+    // Bit i for field i: it begins its line; it was read but not whole; it was read in the fast
+    // way and is not worked out yet.
     unsigned debuts = 0;
     unsigned coupes = 0;
+    unsigned attente = 0;
+    reperage* lieux = nullptr;
 };
 
 // Finds where each field of the records being read stands, around the reader's extractions, and
 // where the reading stopped: the checker's view of the walk. It skips the whitespace before each
 // field itself, in place in the reader's positioned buffer, counting the lines, and keeps each
 // word's first bytes; how long the word is, the reader's extraction shows.
+//
+// Nearly every field after a record's first follows the one before it after one space, well
+// inside the chunk, and is read whole: the fast way. Such a field's place and word follow from
+// the record's first field and the file's bytes, so only its offset is noted; it is worked out
+// when the checker first looks at it, or before the chunk moves on (the buffer tells), and
+// whenever its read turns out otherwise. From the first field read another way, the rest of the
+// record is placed as it is read.
 class reperage {
 public:
     using sorte = disposition::sorte;
     using genre = disposition::genre;
 
-    // The buffer of the reader, at the start of the file; it must outlive this.
+    // The buffer of the reader, at the start of the file; it must outlive this, or see terminer.
     explicit reperage(tamponFichier& tampon);
+    reperage(const reperage&) = delete;
+    reperage& operator=(const reperage&) = delete;
 
     // Before the reader reads the field at i of a record of kind s (from 0: a new record).
-    // Nearly every field after a record's first follows one space on its line, well inside the
-    // chunk: that one is placed here, inline, every other in avantAilleurs.
     void avant(sorte s, int i) {
         fiche& f = fiches[static_cast<int>(s)];
-        champ& ici = f.champs[static_cast<std::size_t>(i)];
         const char* const p = tampon.lecture();
-        if (i == 0 || arrete ||
-            tampon.finLecture() - p <= static_cast<std::ptrdiff_t>(ici.debut.size()) || *p != ' ' ||
-            lecturesDirectes::blanc(static_cast<unsigned char>(p[1]))) {
-            avantAilleurs(f, ici, s, i);
+        if (i != suivantRapide || arrete ||
+            tampon.finLecture() - p <= static_cast<std::ptrdiff_t>(champ::motMaximum + 1) ||
+            *p != ' ' || lecturesDirectes::blanc(static_cast<unsigned char>(p[1]))) {
+            avantAilleurs(f, f.champs[static_cast<std::size_t>(i)], s, i);
             return;
         }
         tampon.avancerA(p + 1);
-        placer(ici, s, i, false, {p + 1, ici.debut.size()});
+        f.champs[static_cast<std::size_t>(i)].octet = tampon.positionDe(p + 1);
+        f.attente |= 1U << i;
+        indice = i;
+        suivantRapide = i + 1;
+        rapide = true;
     }
     // Once the reader has read that field, or failed to; attendu is the kind of value it read.
     void apres(genre attendu, bool lu) {
+        if (rapide) {
+            rapide = false;
+            // Read whole: the next character, still in the chunk, is whitespace.
+            const char* const q = tampon.lecture();
+            if (lu && q != tampon.finLecture() &&
+                lecturesDirectes::blanc(static_cast<unsigned char>(*q))) {
+                return;
+            }
+            // Otherwise placed as any other, then told below.
+            rapide = true;
+            completer(fiches[static_cast<int>(enCours)], static_cast<std::size_t>(indice));
+        }
         if (courant == nullptr) {
             return;
         }
@@ -120,6 +155,12 @@ public:
 
     // The record of that kind being read or last read, as the file has it.
     const fiche& enregistrement(sorte s) const { return fiches[static_cast<int>(s)]; }
+
+    // Works out the field at i of that record, read in the fast way (fiche::operator[]).
+    void completer(const fiche& f, std::size_t i);
+    // Works out every field not worked out yet, and no longer points into the chunk: called once
+    // the walk is over, before the buffer is read again or goes.
+    void terminer();
 
     // Where the reading stopped (the normal end of the file included): the record being read, its
     // field and the kind of value expected there.
@@ -159,6 +200,9 @@ private:
     }
     // apres, for a read that failed or took only the start of the word.
     void apresUnePartie(genre attendu, bool lu);
+    // Works out every field not worked out yet, while the chunk still holds them.
+    void completerTout();
+    void completerChamp(fiche& f, std::size_t i);
 
     tamponFichier& tampon;
     std::array<fiche, 3> fiches;
@@ -171,4 +215,15 @@ private:
     bool premierMot = true;
     bool arrete = false;
     arret lArret;
+    // The field of the record being read that may be read in the fast way (-1 for none: a
+    // record's first field never is), and whether the field being read is.
+    int suivantRapide = -1;
+    bool rapide = false;
 };
+
+inline const champ& fiche::operator[](std::size_t i) const {
+    if (enAttente(i)) {
+        lieux->completer(*this, i);
+    }
+    return champs[i];
+}

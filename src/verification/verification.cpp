@@ -149,6 +149,7 @@ bool verification::commencer(fichier& entree) {
 }
 
 void verification::terminer(std::int32_t facturesLues) {
+    lieux->terminer();
     factures = facturesLues;
     apresArret(lieux->ouArret());
     emettre();
@@ -274,17 +275,18 @@ void verification::apresClient(const facture& leClient) {
         return;
     }
     // Any other word is a non-member on purpose (regulier, client...); a word one letter or
-    // a letter case away from a member status hardly is. A longer word is neither, and a copy of
-    // one this short stays in the string's own room: no allocation a customer.
+    // a letter case away from a member status hardly is. A member status as it stands is not,
+    // nor is a longer word, and a copy of one this short stays in the string's own room: no
+    // allocation a customer.
     const std::string& statut = leClient.statut;
-    if (statut.size() <= statutVoisinMaximum) {
+    if (statut.size() <= statutVoisinMaximum && statut != "vip" && statut != "membre") {
         // Lower case of ASCII letters only: the file's bytes are in no known encoding.
         std::string minuscules = statut;
         for (char& c : minuscules) {
             c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         }
         for (const std::string_view membre : {"vip", "membre"}) {
-            if (statut == membre || !voisins(minuscules, membre)) {
+            if (!voisins(minuscules, membre)) {
                 continue;
             }
             statutVoisin(noter(client[champStatut], false), client[champStatut], membre,
@@ -300,7 +302,7 @@ void verification::apresClient(const facture& leClient) {
 void verification::apresArticle(const facture&, const article& leArticle) {
     ++enCours.ligne;
     const fiche& l = enregistrement(sorte::article);
-    if (!l[champSelection].lu ||
+    if (!l.lu(champSelection) ||
         !examiner(l, sorte::article, disposition::nombreDeChamps(sorte::article))) {
         return;
     }
@@ -317,13 +319,15 @@ void verification::apresArticle(const facture&, const article& leArticle) {
         prixTropPrecis(noter(l[champPrix], false), l[champPrix],
                        std::round(double{leArticle.prix} * 100.0));
     }
-    // A word takes at most a column a byte.
-    const champ& description = l[champDescription];
-    if (const std::size_t n = description.mot().size() <= descriptionMaximale ? 0
-                              : description.motCoupe ? description.mot().size()
-                                                     : utf8::colonnes(description.mot());
+    // Read whole, the word is the article's description; it takes at most a column a byte. The
+    // record's field is looked at only to be told.
+    const std::string& description = leArticle.description;
+    if (const std::size_t n = description.size() <= descriptionMaximale ? 0
+                              : description.size() > champ::motMaximum ? champ::motMaximum
+                                                                      : utf8::colonnes(description);
         n > descriptionMaximale) {
-        descriptionLongue(noter(description, false), description, n, descriptionMaximale);
+        const champ& ou = l[champDescription];
+        descriptionLongue(noter(ou, false), ou, n, descriptionMaximale);
     }
     const char marque = leArticle.selection;
     if (marque == 'S') {

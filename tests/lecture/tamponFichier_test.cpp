@@ -104,6 +104,46 @@ TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
     }
 }
 
+// A word that the checker tells once its record has been read on past the chunk's end: an
+// article's description too long, well inside the chunk, then its quantity and price near or
+// across the end. The description's first byte is at offset morceau - avant; the article line
+// follows the customers of the day above and a customer who announces it, and customers follow
+// it past the end.
+TEST(TamponFichier, LeVerificateurCiteUnMotLuAvantLeBordDuMorceau) {
+    const std::string enTete = "Ventes du magasin pour le 06-03-12\n";
+    const std::string client = "1102 Luc Roy regulier 0\n";
+    const std::string annonce = "1103 Ann Roy vip 1\n";
+    const std::string debutArticle = "  4410 ";
+    for (const std::size_t avant : {200, 90, 70, 67, 66, 65, 60, 40, 25, 24, 22, 10, 1}) {
+        SCOPED_TRACE(avant);
+        const std::size_t debutMot = morceau - avant;
+        const std::size_t avantAnnonce = debutMot - debutArticle.size() - annonce.size();
+        const std::size_t clients = (avantAnnonce - enTete.size()) / client.size() - 1;
+        std::string texte = enTete;
+        for (std::size_t i = 0; i < clients; ++i) {
+            texte += client;
+        }
+        // Spaces at the end of the last customer's line bring the article to its place.
+        texte.insert(texte.size() - 1, std::string(avantAnnonce - texte.size(), ' '));
+        texte += annonce + debutArticle + "tapis-de-salle-de-bain 2 24.99 s\n";
+        ASSERT_EQ(texte.find("tapis"), debutMot);
+        const std::size_t apres = 20;
+        for (std::size_t i = 0; i < apres; ++i) {
+            texte += client;
+        }
+        const fichierTemporaire f(texte);
+        std::ostringstream diagnostics;
+        verification v(f.nom(), diagnostics);
+        v.verifier();
+        // Line 1 the header, then the customers, the announcing one, and the article.
+        EXPECT_EQ(diagnostics.str(),
+                  f.nom() + ":" + std::to_string(clients + 3) +
+                      ":8: attention: description \"tapis-de-salle-de-bain\" de 22 caracteres: "
+                      "sur la facture elle touche la quantite; 13 caracteres au plus\n");
+        EXPECT_EQ(v.factures, static_cast<std::int32_t>(clients + 1 + apres));
+    }
+}
+
 // Two customers, the Windows end-of-file byte, then a third customer.
 const std::string avecCtrlZ = "Ventes du magasin pour le 06-03-12\n"
                               "1021 Jean Tremblay vip 1\n"
