@@ -62,7 +62,8 @@ void reperage::completerChamp(fiche& f, std::size_t i) {
     }
     // Read whole, up to the whitespace that follows it in the chunk.
     c.lu = c.entier = true;
-    c.mesurer(static_cast<std::uint64_t>(lecturesDirectes::finDuMot(mot, tampon.finLecture()) - mot));
+    c.mesurer(
+        static_cast<std::uint64_t>(lecturesDirectes::finDuMot(mot, tampon.finLecture()) - mot));
 }
 
 void reperage::avantAilleurs(fiche& f, champ& ici, sorte s, int i) {

@@ -99,7 +99,7 @@ public:
     using sorte = disposition::sorte;
     using genre = disposition::genre;
 
-    // The buffer of the reader, at the start of the file; it must outlive this, or see terminer.
+    // The buffer of the reader, at the start of the file; it must last until terminer.
     explicit reperage(tamponFichier& tampon);
     reperage(const reperage&) = delete;
     reperage& operator=(const reperage&) = delete;

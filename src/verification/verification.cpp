@@ -323,8 +323,9 @@ void verification::apresArticle(const facture&, const article& leArticle) {
     // record's field is looked at only to be told.
     const std::string& description = leArticle.description;
     if (const std::size_t n = description.size() <= descriptionMaximale ? 0
-                              : description.size() > champ::motMaximum ? champ::motMaximum
-                                                                      : utf8::colonnes(description);
+                              : description.size() > champ::motMaximum
+                                  ? champ::motMaximum
+                                  : utf8::colonnes(description);
         n > descriptionMaximale) {
         const champ& ou = l[champDescription];
         descriptionLongue(noter(ou, false), ou, n, descriptionMaximale);
