@@ -26,11 +26,7 @@ void reperage::terminer() {
 }
 
 void reperage::completer(const fiche& vue, std::size_t i) {
-    for (fiche& f : fiches) {
-        if (&f == &vue) {
-            completerChamp(f, i);
-        }
-    }
+    completerChamp(fiches[static_cast<std::size_t>(&vue - fiches.data())], i);
 }
 
 void reperage::completerTout() {
@@ -44,15 +40,11 @@ void reperage::completerTout() {
 void reperage::completerChamp(fiche& f, std::size_t i) {
     f.attente &= ~(1U << i);
     champ& c = f.champs[i];
-    // On the line of the record's first field, after one space: placed as avantAilleurs places it.
+    // On the line of the record's first field, after one space, well inside the chunk.
     const champ& premier = f.champs[0];
     const char* const mot = tampon.adresseDe(c.octet);
-    c.ligne = premier.ligne;
-    c.colonne = premier.colonne + (c.octet - premier.octet);
-    c.debutLigne = false;
-    c.finFichier = false;
-    std::memcpy(c.debut.data(), mot, c.debut.size());
-    c.copies = static_cast<std::uint8_t>(c.debut.size());
+    situer(c, c.octet, premier.ligne, premier.colonne + (c.octet - premier.octet), false,
+           {mot, c.debut.size()});
     if (rapide && &f == &fiches[static_cast<int>(enCours)] &&
         i == static_cast<std::size_t>(indice)) {
         // Being read: apres tells the rest.

@@ -124,16 +124,15 @@ public:
     // Once the reader has read that field, or failed to; attendu is the kind of value it read.
     void apres(genre attendu, bool lu) {
         if (rapide) {
-            rapide = false;
             // Read whole: the next character, still in the chunk, is whitespace.
             const char* const q = tampon.lecture();
             if (lu && q != tampon.finLecture() &&
                 lecturesDirectes::blanc(static_cast<unsigned char>(*q))) {
+                rapide = false;
                 return;
             }
-            // Otherwise placed as any other, then told below.
-            rapide = true;
-            completer(fiches[static_cast<int>(enCours)], static_cast<std::size_t>(indice));
+            // Otherwise placed as any other, which ends the fast way, then told below.
+            completerChamp(fiches[static_cast<int>(enCours)], static_cast<std::size_t>(indice));
         }
         if (courant == nullptr) {
             return;
@@ -181,9 +180,15 @@ private:
         enCours = s;
         indice = i;
         courant = &ici;
-        ici.octet = tampon.position();
+        const std::uint64_t octet = tampon.position();
+        situer(ici, octet, ligne, octet - debutDeLigne + 1, nouvelleLigne, suite);
+    }
+    // Writes where the field ici stands and the first bytes from there, as placer gives them.
+    static void situer(champ& ici, std::uint64_t octet, std::uint64_t ligne, std::uint64_t colonne,
+                       bool nouvelleLigne, std::string_view suite) {
+        ici.octet = octet;
         ici.ligne = ligne;
-        ici.colonne = ici.octet - debutDeLigne + 1;
+        ici.colonne = colonne;
         ici.debutLigne = nouvelleLigne;
         ici.finFichier = suite.empty();
         std::memcpy(ici.debut.data(), suite.data(), ici.debut.size());

@@ -346,14 +346,14 @@ void verification::apresFacture(const facture&) { emettre(); }
 bool verification::signalerCompte(sorte dans, int indice) {
     std::vector<std::string> mots;
     std::size_t nombre = 0;
-    const auto lireLigne = [&](const champ& premier) { return ligneDe(premier, mots, nombre); };
     if (dans == sorte::article) {
         const champ& numero = enregistrement(sorte::article)[champNumero];
         // The line of the customer record that follows, 0 at the end of the file.
         std::uint64_t ligneDuClient = 0;
         if (indice == 0 && numero.finFichier) {
             // The end of the file: no line.
-        } else if (numero.debutLigne && lireLigne(numero) && formeDeClient(mots, nombre)) {
+        } else if (numero.debutLigne && ligneDe(numero, mots, nombre) &&
+                   formeDeClient(mots, nombre)) {
             ligneDuClient = numero.ligne;
         } else {
             return false;
@@ -365,7 +365,7 @@ bool verification::signalerCompte(sorte dans, int indice) {
         return false;
     }
     const champ& premier = enregistrement(sorte::client)[champNoClient];
-    if (!premier.debutLigne || !lireLigne(premier) || !formeDArticle(mots, nombre)) {
+    if (!premier.debutLigne || !ligneDe(premier, mots, nombre) || !formeDArticle(mots, nombre)) {
         return false;
     }
     std::int64_t enPlus = 1;

@@ -19,6 +19,11 @@ namespace {
 
 constexpr std::size_t morceau = tamponFichier::tailleMorceau;
 
+// The days built around the chunk's end: their header (35 bytes), and customers of 24 bytes each
+// that fill them up to there.
+const std::string enTete = "Ventes du magasin pour le 06-03-12\n";
+const std::string client = "1102 Luc Roy regulier 0\n";
+
 TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
     // "abcdefgh" from offset morceau - 3, then "xyz" in the second chunk.
     const fichierTemporaire f(std::string(morceau - 3, ' ') + "abcdefgh xyz\n");
@@ -53,8 +58,6 @@ TEST(TamponFichier, MotsAChevalSurDeuxMorceaux) {
 // of them, or empty lines), then a customer whose status is in capitals, at column 14 of its line,
 // its first byte at offset morceau + decalage.
 TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
-    const std::string enTete = "Ventes du magasin pour le 06-03-12\n";
-    const std::string client = "1102 Luc Roy regulier 0\n";
     struct place {
         int decalage;
         std::size_t minimum;
@@ -110,8 +113,6 @@ TEST(TamponFichier, LeVerificateurCompteLesLignesEtLesColonnesAuBordDuMorceau) {
 // follows the customers of the day above and a customer who announces it, and customers follow
 // it past the end.
 TEST(TamponFichier, LeVerificateurCiteUnMotLuAvantLeBordDuMorceau) {
-    const std::string enTete = "Ventes du magasin pour le 06-03-12\n";
-    const std::string client = "1102 Luc Roy regulier 0\n";
     const std::string annonce = "1103 Ann Roy vip 1\n";
     const std::string debutArticle = "  4410 ";
     for (const std::size_t avant : {200, 90, 70, 67, 66, 65, 60, 40, 25, 24, 22, 10, 1}) {

@@ -94,6 +94,14 @@ struct Erreur {
     std::uint64_t avertissements;
 };
 
+// What the checker told against what the case expects.
+void attendre(const Resultat& r, const Erreur& e) {
+    EXPECT_EQ(r.diagnostics, e.diagnostics);
+    EXPECT_EQ(r.factures, e.factures);
+    EXPECT_EQ(r.erreurs, e.erreurs);
+    EXPECT_EQ(r.avertissements, e.avertissements);
+}
+
 const std::string fin = "; la facture 1 s'arrete la (ligne d'article ";
 const std::string suivants = ") et les clients suivants ne seront pas factures\n";
 
@@ -386,10 +394,7 @@ class Erreurs : public Verification, public ::testing::WithParamInterface<Erreur
 TEST_P(Erreurs, DiagnosticsExacts) {
     const Erreur& e = GetParam();
     const Resultat r = verifier(&e.vente);
-    EXPECT_EQ(r.diagnostics, e.diagnostics);
-    EXPECT_EQ(r.factures, e.factures);
-    EXPECT_EQ(r.erreurs, e.erreurs);
-    EXPECT_EQ(r.avertissements, e.avertissements);
+    attendre(r, e);
 }
 
 // The same diagnostics when the checker reads the file in a report's walk, and the report the
@@ -410,10 +415,7 @@ TEST_P(Erreurs, AuCoursDuRapportLesMemes) {
     const auto date = traiterRapport(chemin, ensemble.console, ensemble.factures, ensemble.messages,
                                      {}, &lecture);
     const Resultat r = resultat(v, diagnostics.str());
-    EXPECT_EQ(r.diagnostics, e.diagnostics);
-    EXPECT_EQ(r.factures, e.factures);
-    EXPECT_EQ(r.erreurs, e.erreurs);
-    EXPECT_EQ(r.avertissements, e.avertissements);
+    attendre(r, e);
     EXPECT_EQ(date, dateSeul);
     EXPECT_EQ(ensemble.console.str(), seul.console.str());
     EXPECT_EQ(ensemble.factures.str(), seul.factures.str());
